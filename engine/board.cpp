@@ -1,0 +1,18 @@
+#include "types.h"
+
+void ClearBoard(TBoard &board)
+{
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= 8; ++r)
+            board[c][r] = 0;
+}
+
+int CountCovered(TBoard board)
+{
+    int covered = 0;
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= 8; ++r)
+            if (board[c][r] != 0)
+                ++covered;
+    return covered;
+}

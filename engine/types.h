@@ -1,0 +1,17 @@
+#pragma once
+
+#include "trangearray.h"
+
+#include <cstdint>
+
+constexpr int SolutionCount = 92;
+
+// The rows of one solution: element c (1 to 8) is the row of the queen in column c.
+using TSolution = TRangeArray<std::uint8_t, 1, 8>;
+
+// The 64 squares, indexed [column][row], both 1 to 8; 0 is an empty square, any other value
+// labels the square (a search depth or a solution number).
+using TBoard = TRangeArray<TRangeArray<std::uint8_t, 1, 8>, 1, 8>;
+
+void ClearBoard(TBoard &board);
+int CountCovered(TBoard board);

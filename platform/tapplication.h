@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tscreen.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <functional>
+
+class TForm;
+
+// The application object: creates the main window, runs the message loop and dispatches
+// pending messages on request. An exception that escapes a handler is caught here and shown
+// in a message box; the program then goes on.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    static TApplication &instance();
+
+    void Initialize();
+    template<typename Form> void CreateForm(Form *&form)
+    {
+        form = new Form;
+        adoptForm(form);
+    }
+    void Run();
+    void ProcessMessages();
+    void Terminate();
+    bool Terminated() const { return m_terminated; }
+
+    TForm *MainForm() const { return m_mainForm; }
+    TScreen &Screen() { return m_screen; }
+
+    // Observation points for tests and benchmarks; the program itself sets none.
+    quint64 processMessagesCount() const { return m_processMessagesCount; }
+    void setProcessMessagesHook(std::function<void()> hook) { m_hook = std::move(hook); }
+    int exceptionCount() const { return m_exceptionCount; }
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+signals:
+    void exceptionShown(const QString &message);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void adoptForm(TForm *form);
+    void showException(const char *message);
+
+    TScreen m_screen;
+    QPointer<TForm> m_mainForm;
+    bool m_terminated = false;
+    bool m_ownsMainForm = false;
+    quint64 m_processMessagesCount = 0;
+    std::function<void()> m_hook;
+    int m_exceptionCount = 0;
+};

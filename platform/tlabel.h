@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+// A static caption that sizes itself to its text.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget *parent = nullptr)
+        : QLabel(parent)
+    { }
+
+    void setText(const QString &text)
+    {
+        QLabel::setText(text);
+        adjustSize();
+    }
+};

@@ -1,0 +1,102 @@
+#include "tlistbox.h"
+
+#include "erangeerror.h"
+
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Gives every line the list's item height.
+class TItemHeightDelegate : public QStyledItemDelegate
+{
+public:
+    TItemHeightDelegate(const int &height, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_height(height)
+    { }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return { QStyledItemDelegate::sizeHint(option, index).width(), m_height };
+    }
+
+private:
+    const int &m_height;
+};
+
+} // namespace
+
+int TStrings::Add(const QString &text)
+{
+    return m_list.addLine(text);
+}
+
+int TStrings::Count() const
+{
+    return m_list.count();
+}
+
+QString TStrings::operator[](int index) const
+{
+    if (index < 0 || index >= m_list.count())
+        throw ERangeError();
+    return m_list.item(index)->text();
+}
+
+TListBox::TListBox(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    setItemDelegate(new TItemHeightDelegate(m_itemHeight, this));
+    connect(this, &QListWidget::itemSelectionChanged, this, &TListBox::userSelectionChanged);
+}
+
+int TListBox::ItemIndex() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TListBox::Clear()
+{
+    ++m_programChanges;
+    clear();
+    --m_programChanges;
+}
+
+void TListBox::setItemHeight(int height)
+{
+    m_itemHeight = height;
+    doItemsLayout();
+}
+
+int TListBox::addLine(const QString &text)
+{
+    ++m_programChanges;
+    addItem(text);
+    --m_programChanges;
+    return count() - 1;
+}
+
+void TListBox::userSelectionChanged()
+{
+    if (m_programChanges > 0)
+        return;
+    m_clickRaised = true;
+    emit Click();
+}
+
+void TListBox::mousePressEvent(QMouseEvent *event)
+{
+    // Clicking the line that is already selected still counts as choosing it.
+    m_clickRaised = false;
+    QListWidget::mousePressEvent(event);
+    if (!m_clickRaised && event->button() == Qt::LeftButton) {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (index.isValid() && index.row() == ItemIndex())
+            emit Click();
+    }
+}

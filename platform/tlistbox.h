@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QListWidget>
+
+class TListBox;
+
+// The lines of a list box, counted from 0.
+class TStrings
+{
+public:
+    explicit TStrings(TListBox &list)
+        : m_list(list)
+    { }
+
+    int Add(const QString &text);
+    int Count() const;
+    QString operator[](int index) const;
+
+private:
+    TListBox &m_list;
+};
+
+// A single-selection, unsorted list of text lines. Click is raised on every change of the
+// selected line that the user makes, with the mouse or the keyboard, and never on the
+// program's own changes (Clear, Items().Add).
+class TListBox : public QListWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE setItemHeight)
+
+public:
+    explicit TListBox(QWidget *parent = nullptr);
+
+    TStrings Items() { return TStrings(*this); }
+    int ItemIndex() const;
+    void Clear();
+
+    int ItemHeight() const { return m_itemHeight; }
+    void setItemHeight(int height);
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    friend class TStrings;
+    int addLine(const QString &text);
+    void userSelectionChanged();
+
+    int m_itemHeight = 13;
+    int m_programChanges = 0;
+    bool m_clickRaised = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line text that wraps at word boundaries. Read-only, it can still be selected and
+// copied with the mouse and the keyboard.
+class TMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor Color READ Color WRITE setColor)
+
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+
+    QColor Color() const;
+    void setColor(const QColor &colour);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void tightenSpacing();
+};

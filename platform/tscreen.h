@@ -1,0 +1,18 @@
+#pragma once
+
+enum TCursor : int {
+    crDefault = 0,
+    crHourGlass = -11,
+};
+
+// The pointer shown over all of the program's windows, as one plain value: writing the value it
+// already has changes nothing, and a single crDefault gives every control its own pointer back.
+class TScreen
+{
+public:
+    TCursor Cursor() const { return m_cursor; }
+    void setCursor(TCursor cursor);
+
+private:
+    TCursor m_cursor = crDefault;
+};

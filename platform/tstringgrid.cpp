@@ -1,0 +1,209 @@
+#include "tstringgrid.h"
+
+#include "tstringgridmodel.h"
+
+#include <QHeaderView>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// A cell's size excludes the line drawn between it and the next one.
+const int GridLineWidth = 1;
+
+const QColor LightSquare(0xf0, 0xd9, 0xb5);
+const QColor DarkSquare(0xb5, 0x88, 0x63);
+
+// A hue of its own for every solution number, spread by the golden angle so that numbers
+// drawn together differ clearly.
+QColor solutionColour(int number, bool dark)
+{
+    const int hue = (number * 137) % 360;
+    return QColor::fromHsv(hue, dark ? 150 : 110, dark ? 215 : 250);
+}
+
+} // namespace
+
+TStringGrid::TStringGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new TStringGridModel(this))
+{
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    for (QHeaderView *header : { horizontalHeader(), verticalHeader() }) {
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setHighlightSections(false);
+        header->setSectionsClickable(false);
+    }
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setDefaultColWidth(m_defaultColWidth);
+    setDefaultRowHeight(m_defaultRowHeight);
+    connect(m_model, &TStringGridModel::headerDataChanged, this,
+        [this] { horizontalHeader()->viewport()->update(); });
+}
+
+QString TStringGrid::Cells(int col, int row) const
+{
+    return m_model->cell(col, row);
+}
+
+void TStringGrid::setCells(int col, int row, const QString &text)
+{
+    m_model->setCell(col, row, text);
+}
+
+int TStringGrid::ColCount() const
+{
+    return m_model->colCount();
+}
+
+void TStringGrid::setColCount(int count)
+{
+    m_model->setColCount(count);
+}
+
+int TStringGrid::RowCount() const
+{
+    return m_model->gridRowCount();
+}
+
+void TStringGrid::setRowCount(int count)
+{
+    m_model->setGridRowCount(count);
+}
+
+void TStringGrid::setFixedCols(int count)
+{
+    Q_UNUSED(count);
+}
+
+int TStringGrid::FixedRows() const
+{
+    return m_model->fixedRows();
+}
+
+void TStringGrid::setFixedRows(int count)
+{
+    m_model->setFixedRows(count);
+    updateHeader();
+}
+
+void TStringGrid::setDefaultColWidth(int width)
+{
+    m_defaultColWidth = width;
+    horizontalHeader()->setDefaultSectionSize(width + GridLineWidth);
+}
+
+void TStringGrid::setDefaultRowHeight(int height)
+{
+    m_defaultRowHeight = height;
+    verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
+    updateHeader();
+}
+
+void TStringGrid::setScrollBars(TScrollStyle style)
+{
+    m_scrollBars = style;
+    const bool horizontal = style == ssHorizontal || style == ssBoth;
+    const bool vertical = style == ssVertical || style == ssBoth;
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TStringGrid::setChequered(bool chequered)
+{
+    m_chequered = chequered;
+    setShowGrid(!chequered);
+    viewport()->update();
+}
+
+void TStringGrid::updateHeader()
+{
+    QHeaderView *header = horizontalHeader();
+    header->setVisible(m_model->fixedRows() > 0);
+    header->setFixedHeight(m_defaultRowHeight + GridLineWidth);
+}
+
+void TStringGrid::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    const QRect dirty = event->rect();
+    const int rows = m_model->rowCount();
+    const int cols = m_model->columnCount();
+    int firstRow = rowAt(dirty.top());
+    int lastRow = rowAt(dirty.bottom());
+    int firstCol = columnAt(dirty.left());
+    int lastCol = columnAt(dirty.right());
+    if (firstRow < 0 || firstCol < 0)
+        return;
+    if (lastRow < 0)
+        lastRow = rows - 1;
+    if (lastCol < 0)
+        lastCol = cols - 1;
+
+    const QColor gridColour = palette().color(QPalette::Mid);
+    for (int col = firstCol; col <= lastCol; ++col) {
+        const int x = columnViewportPosition(col);
+        const int width = columnWidth(col);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const QRect rect(x, rowViewportPosition(row), width, rowHeight(row));
+            const QModelIndex index = m_model->index(row, col);
+            if (m_chequered) {
+                paintSquare(painter, rect, index);
+                continue;
+            }
+            paintCell(painter, rect.adjusted(0, 0, -1, -1), index);
+            painter.setPen(gridColour);
+            painter.drawLine(rect.topRight(), rect.bottomRight());
+            painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        }
+    }
+}
+
+void TStringGrid::paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index) const
+{
+    const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
+    const bool selected = selectionModel()->isSelected(index);
+    if (selected)
+        painter.fillRect(rect, palette().brush(QPalette::Highlight));
+    if (!text.isEmpty()) {
+        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    if (hasFocus() && index == currentIndex()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    }
+}
+
+void TStringGrid::paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index) const
+{
+    const bool dark = (index.row() + index.column()) % 2 == 1;
+    const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
+    const int number = text.toInt();
+    QColor fill = dark ? DarkSquare : LightSquare;
+    if (!text.isEmpty())
+        fill = solutionColour(number, dark);
+    if (selectionModel()->isSelected(index))
+        fill = palette().color(QPalette::Highlight);
+    painter.fillRect(rect, fill);
+    if (!text.isEmpty()) {
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(std::max(8, rect.height() / 2));
+        painter.setFont(font);
+        painter.setPen(QColor(0x20, 0x20, 0x20));
+        painter.drawText(rect, Qt::AlignCenter, text);
+        painter.setFont(this->font());
+    }
+    if (hasFocus() && index == currentIndex()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRect(rect.adjusted(1, 1, -1, -1));
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QTableView>
+
+class TStringGridModel;
+
+// A grid of text cells addressed column first, both counted from 0. The fixed rows at the top
+// are drawn as headings; the other cells can be navigated and selected but not edited.
+// Painting is kept lean, since the program may rewrite a cell thousands of times a second.
+class TStringGrid : public QTableView
+{
+    Q_OBJECT
+    Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
+    Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
+    Q_PROPERTY(int FixedCols READ FixedCols WRITE setFixedCols)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE setFixedRows)
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE setDefaultColWidth)
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE setDefaultRowHeight)
+    Q_PROPERTY(TScrollStyle ScrollBars READ ScrollBars WRITE setScrollBars)
+    Q_PROPERTY(bool Chequered READ Chequered WRITE setChequered)
+
+public:
+    enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+    Q_ENUM(TScrollStyle)
+
+    explicit TStringGrid(QWidget *parent = nullptr);
+
+    QString Cells(int col, int row) const;
+    void setCells(int col, int row, const QString &text);
+
+    int ColCount() const;
+    void setColCount(int count);
+    int RowCount() const;
+    void setRowCount(int count);
+    int FixedCols() const { return 0; }
+    void setFixedCols(int count);
+    int FixedRows() const;
+    void setFixedRows(int count);
+    int DefaultColWidth() const { return m_defaultColWidth; }
+    void setDefaultColWidth(int width);
+    int DefaultRowHeight() const { return m_defaultRowHeight; }
+    void setDefaultRowHeight(int height);
+    TScrollStyle ScrollBars() const { return m_scrollBars; }
+    void setScrollBars(TScrollStyle style);
+
+    // Draws the cells as the squares of a chessboard, each number in a colour of its own.
+    bool Chequered() const { return m_chequered; }
+    void setChequered(bool chequered);
+
+    TStringGridModel *gridModel() const { return m_model; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index) const;
+    void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index) const;
+    void updateHeader();
+
+    TStringGridModel *m_model;
+    int m_defaultColWidth = 64;
+    int m_defaultRowHeight = 24;
+    TScrollStyle m_scrollBars = ssBoth;
+    bool m_chequered = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "tform.h"
+#include "types.h"
+#include "ui_tform1.h"
+
+#include <cstdint>
+
+// The program's window. Its controls come from the stored layout; the solution engine's state
+// is kept in its private fields, and the engine's routines write straight into its controls.
+class TForm1 : public TForm, public Ui::Form1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+public slots:
+    void WirthBtnClick();
+    void CoexistingBtnClick();
+    void FormCloseQuery(bool &CanClose);
+    void StopBtnClick();
+    void CoveringBtnClick();
+    void ListBox1Click();
+
+private:
+    friend class TForm1Probe;
+
+    // Enumeration of all solutions.
+    void ResetBoard();
+    void TryColumn(int i);
+    void PlaceQueen(int j, int i);
+    void RemoveQueen(int j, int i);
+    void RecordSolution();
+
+    // Co-existing set search.
+    void TryCoexisting(std::int32_t depth, TBoard board);
+    void ShowNewBest(std::int32_t depth);
+    bool ShowsCoexistingLayout() const;
+
+    // Covering set search.
+    void MarkSolution(TBoard &board, int index) const;
+    int BestNextSolution(TBoard board) const;
+
+    TRangeArray<bool, 1, 8> RowFree;
+    TRangeArray<bool, 2, 16> SumDiagFree;
+    TRangeArray<bool, -7, 7> DiffDiagFree;
+    TRangeArray<std::uint8_t, 1, 8> QueenRow;
+    TRangeArray<TSolution, 1, SolutionCount> Solutions;
+    std::int32_t BestDepth = 0;
+    TRangeArray<std::int32_t, 1, SolutionCount> ChosenAt;
+};
