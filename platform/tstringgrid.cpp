@@ -14,13 +14,13 @@ const int GridLineWidth = 1;
 const QColor LightSquare(0xf0, 0xd9, 0xb5);
 const QColor DarkSquare(0xb5, 0x88, 0x63);
 
-// A hue of its own for every solution number, spread by the golden angle so that numbers
-// drawn together differ clearly.
-QColor solutionColour(int number, bool dark)
-{
-    const int hue = (number * 137) % 360;
-    return QColor::fromHsv(hue, dark ? 150 : 110, dark ? 215 : 250);
-}
+// Distinct colours for the solutions on the board at once, light enough for dark numbers.
+const QColor SolutionColours[] = {
+    QColor(0x7f, 0xa7, 0xd6), QColor(0xf5, 0xa6, 0x5b), QColor(0xea, 0x7e, 0x80),
+    QColor(0x8f, 0xd1, 0xcb), QColor(0x86, 0xc5, 0x76), QColor(0xf1, 0xd7, 0x6a),
+    QColor(0xc5, 0x9a, 0xc0), QColor(0xff, 0xb6, 0xbe), QColor(0xb5, 0xc7, 0xe8),
+    QColor(0xc8, 0xe2, 0x9a), QColor(0xa0, 0xe0, 0xf0), QColor(0xe0, 0xa0, 0xe0),
+};
 
 } // namespace
 
@@ -120,6 +120,9 @@ void TStringGrid::setChequered(bool chequered)
 {
     m_chequered = chequered;
     setShowGrid(!chequered);
+    QPalette colours = viewport()->palette();
+    colours.setColor(QPalette::Base, palette().color(chequered ? QPalette::Window : QPalette::Base));
+    viewport()->setPalette(colours);
     viewport()->update();
 }
 
@@ -148,6 +151,13 @@ void TStringGrid::paintEvent(QPaintEvent *event)
         lastCol = cols - 1;
 
     const QColor gridColour = palette().color(QPalette::Mid);
+    const QStringList texts = m_chequered ? boardTexts() : QStringList();
+    // A new set of numbers can change the colour of squares that were not rewritten.
+    if (m_chequered && texts != m_paintedTexts) {
+        m_paintedTexts = texts;
+        if (!dirty.contains(viewport()->rect()))
+            viewport()->update();
+    }
     for (int col = firstCol; col <= lastCol; ++col) {
         const int x = columnViewportPosition(col);
         const int width = columnWidth(col);
@@ -155,7 +165,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
             const QRect rect(x, rowViewportPosition(row), width, rowHeight(row));
             const QModelIndex index = m_model->index(row, col);
             if (m_chequered) {
-                paintSquare(painter, rect, index);
+                paintSquare(painter, rect, index, texts);
                 continue;
             }
             paintCell(painter, rect.adjusted(0, 0, -1, -1), index);
@@ -182,14 +192,34 @@ void TStringGrid::paintCell(QPainter &painter, const QRect &rect, const QModelIn
     }
 }
 
-void TStringGrid::paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index) const
+// The texts on the board in ascending order: each gets the colour of its rank.
+QStringList TStringGrid::boardTexts() const
+{
+    QStringList texts;
+    for (int col = 0; col < m_model->columnCount(); ++col)
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QString &text = m_model->cell(col, row + m_model->fixedRows());
+            if (!text.isEmpty() && !texts.contains(text))
+                texts << text;
+        }
+    std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    return texts;
+}
+
+void TStringGrid::paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
+                              const QStringList &texts) const
 {
     const bool dark = (index.row() + index.column()) % 2 == 1;
     const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
-    const int number = text.toInt();
     QColor fill = dark ? DarkSquare : LightSquare;
-    if (!text.isEmpty())
-        fill = solutionColour(number, dark);
+    if (!text.isEmpty()) {
+        const auto rank = std::size_t(std::max<qsizetype>(0, texts.indexOf(text)));
+        fill = SolutionColours[rank % std::size(SolutionColours)];
+        if (dark)
+            fill = fill.darker(112);
+    }
     if (selectionModel()->isSelected(index))
         fill = palette().color(QPalette::Highlight);
     painter.fillRect(rect, fill);

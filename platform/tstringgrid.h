@@ -54,7 +54,9 @@ protected:
 
 private:
     void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index) const;
-    void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index) const;
+    void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
+                     const QStringList &texts) const;
+    QStringList boardTexts() const;
     void updateHeader();
 
     TStringGridModel *m_model;
@@ -62,4 +64,5 @@ private:
     int m_defaultRowHeight = 24;
     TScrollStyle m_scrollBars = ssBoth;
     bool m_chequered = false;
+    QStringList m_paintedTexts;
 };

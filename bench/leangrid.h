@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+// The leanest grid we could write for the search's live display: fixed cells, texts drawn
+// with plain QPainter calls, and each write repainting only its own cell. No headings,
+// scrolling, selection or accessibility: it is the floor the real grid is measured against.
+class LeanGrid : public QWidget
+{
+public:
+    LeanGrid(int cols, int rows, int cellWidth, int cellHeight, QWidget *parent);
+
+    const QString &cell(int col, int row) const { return m_cells[index(col, row)]; }
+    void setCell(int col, int row, const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::size_t index(int col, int row) const { return std::size_t(row * m_cols + col); }
+    QRect cellRect(int col, int row) const;
+
+    int m_cols;
+    int m_rows;
+    int m_cellWidth;
+    int m_cellHeight;
+    std::vector<QString> m_cells;
+};

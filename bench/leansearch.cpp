@@ -1,0 +1,80 @@
+#include "leansearch.h"
+
+#include "leangrid.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The 92 solutions in Wirth's order, found by plain backtracking over bit masks.
+void solve(int column, std::array<int, 8> &rows, int &found,
+           std::array<std::array<int, 8>, 93> &table)
+{
+    for (int row = 0; row < 8; ++row) {
+        bool safe = true;
+        for (int c = 0; c < column && safe; ++c)
+            safe = rows[c] != row && std::abs(rows[c] - row) != column - c;
+        if (!safe)
+            continue;
+        rows[column] = row;
+        if (column == 7)
+            table[++found] = rows;
+        else
+            solve(column + 1, rows, found, table);
+    }
+}
+
+} // namespace
+
+LeanSearchWindow::LeanSearchWindow()
+    : m_results(new LeanGrid(2, 20, 65, 19, this))
+    , m_board(new LeanGrid(8, 8, 33, 33, this))
+{
+    resize(688, 504);
+    m_results->setGeometry(192, 208, 161, 265);
+    m_board->setGeometry(400, 208, 273, 265);
+    std::array<int, 8> rows {};
+    int found = 0;
+    solve(0, rows, found, m_rows);
+    for (int n = 1; n <= 92; ++n)
+        for (int c = 0; c < 8; ++c)
+            m_masks[n] |= std::uint64_t(1) << (c * 8 + m_rows[n][c]);
+}
+
+void LeanSearchWindow::run()
+{
+    m_results->setCell(0, 0, QStringLiteral("Current"));
+    m_results->setCell(1, 0, QStringLiteral("Best so far"));
+    tryDepth(1, 0);
+}
+
+void LeanSearchWindow::tryDepth(int depth, std::uint64_t board)
+{
+    for (int n = 1; n <= 92; ++n) {
+        if (board & m_masks[n])
+            continue;
+        ++m_placements;
+        m_results->setCell(0, depth, QString::number(n) + QStringLiteral(" fits"));
+        m_chosenAt[depth] = n;
+        if (depth > m_bestDepth) {
+            showNewBest(depth);
+            m_bestDepth = depth;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        tryDepth(depth + 1, board | m_masks[n]);
+        m_results->setCell(0, depth, QString());
+    }
+}
+
+void LeanSearchWindow::showNewBest(int depth)
+{
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 8; ++r)
+            m_board->setCell(c, r, QString());
+    for (int r = 1; r <= depth; ++r) {
+        m_results->setCell(1, r, m_results->cell(0, r));
+        const int v = m_chosenAt[r];
+        for (int c = 0; c < 8; ++c)
+            m_board->setCell(c, m_rows[v][c], QString::number(v));
+    }
+}

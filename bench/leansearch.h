@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class LeanGrid;
+
+// The co-existing search with the same cell writes and one dispatch per placement, drawn on
+// lean grids in a bare window of the real one's size.
+class LeanSearchWindow : public QWidget
+{
+public:
+    LeanSearchWindow();
+
+    void run();
+    quint64 placements() const { return m_placements; }
+
+private:
+    void tryDepth(int depth, std::uint64_t board);
+    void showNewBest(int depth);
+
+    LeanGrid *m_results;
+    LeanGrid *m_board;
+    std::array<std::array<int, 8>, 93> m_rows {};
+    std::array<std::uint64_t, 93> m_masks {};
+    std::array<int, 93> m_chosenAt {};
+    int m_bestDepth = 0;
+    quint64 m_placements = 0;
+};

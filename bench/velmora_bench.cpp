@@ -1,0 +1,167 @@
+// Measures the program's long tasks on the display it is given (Xvfb in practice):
+//   velmora_bench [search] [lean] [covering] [stop] ...
+// Modes may repeat; the default interleaves three rounds of lean and search (the display
+// server's own cost varies from minute to minute) and then runs covering and stop.
+// search:   one complete, undisturbed co-existing search in the real window
+// lean:     the same search and cell writes against the leanest grid we could write
+// covering: the covering search, handler and display included
+// stop:     how soon Stop, pressed at various moments, gives the buttons back
+
+#include "leansearch.h"
+#include "memory.h"
+#include "tapplication.h"
+#include "tform1.h"
+#include "tstringgridmodel.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void waitUntilShown(QWidget &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::fprintf(stderr, "window not exposed\n");
+    QTest::qWait(200);
+}
+
+void report(const char *name, quint64 placements, quint64 dispatches, qint64 ns, long rssStart,
+            long rssEnd)
+{
+    std::printf("%-8s placements %llu, dispatches %llu, wall %.2f s, %.1f us per placement, "
+                "RSS %ld -> %ld KiB\n",
+                name, static_cast<unsigned long long>(placements),
+                static_cast<unsigned long long>(dispatches), double(ns) / 1e9,
+                double(ns) / 1e3 / double(std::max<quint64>(placements, 1)), rssStart, rssEnd);
+    std::fflush(stdout);
+}
+
+double benchSearch()
+{
+    TForm1 form;
+    waitUntilShown(form);
+    TApplication &app = TApplication::instance();
+    quint64 placements = 0;
+    QObject::connect(form.StringGrid1->gridModel(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &index) {
+                         if (index.column() == 0 && !form.StringGrid1->Cells(0, index.row() + 1)
+                                                         .isEmpty())
+                             ++placements;
+                     });
+    // Memory is sampled along the way: it must stay flat from one placement to the next.
+    long rssLow = residentKiB();
+    long rssHigh = rssLow;
+    app.setProcessMessagesHook([&] {
+        if (app.processMessagesCount() % 20000 == 0) {
+            const long rss = residentKiB();
+            if (app.processMessagesCount() == 20000)
+                rssLow = rssHigh = rss;
+            rssHigh = std::max(rssHigh, rss);
+        }
+    });
+    const quint64 dispatchesBefore = app.processMessagesCount();
+    const long rssStart = residentKiB();
+    QElapsedTimer timer;
+    timer.start();
+    form.CoexistingBtn->click();
+    const qint64 ns = timer.nsecsElapsed();
+    app.setProcessMessagesHook({});
+    report("search", placements, app.processMessagesCount() - dispatchesBefore, ns, rssStart,
+           residentKiB());
+    std::printf("         RSS from the 20000th placement on: %ld .. %ld KiB\n", rssLow, rssHigh);
+    return double(ns) / double(placements);
+}
+
+double benchLean()
+{
+    LeanSearchWindow window;
+    waitUntilShown(window);
+    const long rssStart = residentKiB();
+    QElapsedTimer timer;
+    timer.start();
+    window.run();
+    const qint64 ns = timer.nsecsElapsed();
+    report("lean", window.placements(), window.placements(), ns, rssStart, residentKiB());
+    return double(ns) / double(window.placements());
+}
+
+void benchCovering()
+{
+    TForm1 form;
+    waitUntilShown(form);
+    std::vector<qint64> times;
+    for (int i = 0; i < 50; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        form.CoveringBtn->click();
+        times.push_back(timer.nsecsElapsed());
+        QCoreApplication::processEvents();
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("covering handler and display: median %.2f ms, best %.2f ms, worst %.2f ms "
+                "(50 presses)\n",
+                double(times[times.size() / 2]) / 1e6, double(times.front()) / 1e6,
+                double(times.back()) / 1e6);
+}
+
+void benchStop()
+{
+    TForm1 form;
+    waitUntilShown(form);
+    TApplication &app = TApplication::instance();
+    const quint64 moments[] = { 1, 4, 60, 107, 500, 2065, 10000, 50000, 120000, 200000 };
+    qint64 worst = 0;
+    for (quint64 moment : moments) {
+        const quint64 start = app.processMessagesCount();
+        QElapsedTimer sinceStop;
+        app.setProcessMessagesHook([&] {
+            if (app.processMessagesCount() - start == moment) {
+                sinceStop.start();
+                QTest::mouseClick(form.StopBtn, Qt::LeftButton);
+            }
+        });
+        form.CoexistingBtn->click();
+        const qint64 ns = sinceStop.nsecsElapsed();
+        worst = std::max(worst, ns);
+        std::printf("stop at placement %6llu: buttons back after %.2f ms\n",
+                    static_cast<unsigned long long>(moment), double(ns) / 1e6);
+    }
+    app.setProcessMessagesHook({});
+    std::printf("stop: worst %.2f ms\n", double(worst) / 1e6);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    QStringList modes = app.arguments().mid(1);
+    if (modes.isEmpty())
+        modes = { "lean", "search", "lean", "search", "lean", "search", "covering", "stop" };
+    std::vector<double> search;
+    std::vector<double> lean;
+    for (const QString &mode : modes) {
+        if (mode == "search")
+            search.push_back(benchSearch());
+        else if (mode == "lean")
+            lean.push_back(benchLean());
+        else if (mode == "covering")
+            benchCovering();
+        else if (mode == "stop")
+            benchStop();
+    }
+    if (!search.empty() && !lean.empty()) {
+        const double bestSearch = *std::min_element(search.begin(), search.end());
+        const double bestLean = *std::min_element(lean.begin(), lean.end());
+        std::printf("best of %zu: real window %.1f us, lean floor %.1f us per placement; "
+                    "ratio %.2f\n",
+                    std::min(search.size(), lean.size()), bestSearch / 1e3, bestLean / 1e3,
+                    bestSearch / bestLean);
+    }
+    return 0;
+}

@@ -1,0 +1,82 @@
+// Runs the program as its entry point does, with one scripted session, and reports what it saw
+// on standard output. Used by tst_lifecycle, which checks the report and the exit status.
+//   velmora_session idle-close | search-close
+
+#include "tapplication.h"
+#include "tform1.h"
+
+#include <QCloseEvent>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace {
+
+// A close request as the window system delivers it, through the native window.
+void requestClose(QWidget *window)
+{
+    QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+}
+
+} // namespace
+
+TForm1 *Form1 = nullptr;
+
+int main(int argc, char *argv[])
+{
+    TApplication Application(argc, argv);
+    const QString scenario = argc > 1 ? QString(argv[1]) : QString();
+    Application.Initialize();
+    Application.CreateForm(Form1);
+
+    bool closeRequested = false;
+    bool visibleWhenGranted = false;
+    QObject::connect(Form1, &TForm::CloseQuery, [&](bool &) { closeRequested = true; });
+    quint64 dispatchesAfterClose = 0;
+    bool searchReturned = false;
+    bool terminatedBeforeSearchReturned = false;
+
+    if (scenario == "idle-close") {
+        QTimer::singleShot(100, [] { requestClose(Form1); });
+        QTimer::singleShot(150, [&] { visibleWhenGranted = Form1->isVisible(); });
+    } else if (scenario == "search-close") {
+        Application.setProcessMessagesHook([&] {
+            const quint64 n = Application.processMessagesCount();
+            if (n == 300)
+                requestClose(Form1);
+            if (closeRequested) {
+                ++dispatchesAfterClose;
+                visibleWhenGranted = Form1->isVisible();
+            }
+        });
+        QTimer::singleShot(100, [&] {
+            QTest::mouseClick(Form1->CoexistingBtn, Qt::LeftButton);
+            terminatedBeforeSearchReturned = Application.Terminated();
+            searchReturned = true;
+        });
+    } else {
+        std::fprintf(stderr, "unknown scenario\n");
+        return 2;
+    }
+
+    Application.Run();
+
+    std::printf("close requested: %d\n", closeRequested);
+    std::printf("visible after close granted: %d\n", visibleWhenGranted);
+    std::printf("stop flag: %d\n", Form1->Tag);
+    if (scenario == "search-close") {
+        QString current;
+        for (int r = 1; r <= 19; ++r)
+            current += Form1->StringGrid1->Cells(0, r);
+        std::printf("search returned: %d\n", searchReturned);
+        std::printf("terminated before search returned: %d\n", terminatedBeforeSearchReturned);
+        std::printf("dispatches after close: %llu\n",
+                    static_cast<unsigned long long>(dispatchesAfterClose));
+        std::printf("current column empty: %d\n", current.isEmpty());
+        std::printf("buttons enabled: %d\n",
+                    Form1->WirthBtn->isEnabled() && Form1->CoveringBtn->isEnabled());
+    }
+    return 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "tapplication.h"
+#include "tform1.h"
+#include "tstringgridmodel.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+// Reaches the window's engine state, which the window keeps private.
+class TForm1Probe
+{
+public:
+    explicit TForm1Probe(TForm1 &form)
+        : m_form(form)
+    {
+    }
+
+    const TSolution &solution(int n) const { return m_form.Solutions[n]; }
+    bool allFlagsFree() const;
+    std::int32_t bestDepth() const { return m_form.BestDepth; }
+    void markSolution(TBoard &board, int index) const { m_form.MarkSolution(board, index); }
+    int bestNextSolution(const TBoard &board) const { return m_form.BestNextSolution(board); }
+
+private:
+    TForm1 &m_form;
+};
+
+// One text written into a grid cell.
+struct CellWrite
+{
+    int col;
+    int row;
+    QString text;
+};
+
+// Records every cell write of a grid, in order, from the grid's model notifications.
+class CellRecorder
+{
+public:
+    explicit CellRecorder(TStringGrid *grid);
+    ~CellRecorder();
+
+    const std::vector<CellWrite> &writes() const { return m_writes; }
+    void clear() { m_writes.clear(); }
+
+private:
+    TStringGrid *m_grid;
+    std::vector<CellWrite> m_writes;
+    QMetaObject::Connection m_data;
+    QMetaObject::Connection m_header;
+};
+
+std::unique_ptr<TForm1> makeShownForm();
+QString lineText(int n, const QString &rows);
+QStringList boardTexts(TStringGrid *grid);
+void clickListLine(TListBox *list, int line);
+
+#define VELMORA_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char *argv[])                                                             \
+    {                                                                                            \
+        TApplication app(argc, argv);                                                            \
+        TestClass test;                                                                          \
+        return QTest::qExec(&test, argc, argv);                                                  \
+    }

@@ -1,0 +1,59 @@
+#include "testsupport.h"
+
+#include <QProcess>
+
+namespace {
+
+// Runs the session helper and returns its report, one "key: value" a line.
+QMap<QString, QString> runSession(const QString &scenario, int *exitCode)
+{
+    QProcess session;
+    session.start(QStringLiteral(VELMORA_SESSION_PATH), { scenario });
+    session.waitForFinished(120000);
+    *exitCode = session.exitStatus() == QProcess::NormalExit ? session.exitCode() : -1;
+    QMap<QString, QString> report;
+    for (const QString &line : QString::fromUtf8(session.readAllStandardOutput()).split('\n'))
+        if (line.contains(": "))
+            report[line.section(": ", 0, 0)] = line.section(": ", 1);
+    return report;
+}
+
+} // namespace
+
+class TestLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closeWhileIdleEndsTheProgram();
+    void closeDuringASearchEndsItOnceTheSearchHasUnwound();
+};
+
+void TestLifecycle::closeWhileIdleEndsTheProgram()
+{
+    int exitCode = -1;
+    const auto report = runSession("idle-close", &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(report["close requested"], QString("1"));
+    QCOMPARE(report["stop flag"], QString("1"));
+}
+
+void TestLifecycle::closeDuringASearchEndsItOnceTheSearchHasUnwound()
+{
+    int exitCode = -1;
+    const auto report = runSession("search-close", &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(report["close requested"], QString("1"));
+    QCOMPARE(report["search returned"], QString("1"));
+    QCOMPARE(report["terminated before search returned"], QString("1"));
+    QCOMPARE(report["visible after close granted"], QString("1"));
+    QCOMPARE(report["current column empty"], QString("1"));
+    QCOMPARE(report["buttons enabled"], QString("1"));
+    // The search winds down over the remaining solutions of its active depths: fewer than 92
+    // more placements at each of them.
+    const int after = report["dispatches after close"].toInt();
+    QVERIFY2(after > 0 && after < 6 * 92, qPrintable(report["dispatches after close"]));
+}
+
+VELMORA_TEST_MAIN(TestLifecycle)
+#include "tst_lifecycle.moc"

@@ -1,0 +1,180 @@
+#include "testsupport.h"
+
+#include "tstringgridmodel.h"
+
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gridKeepsTextsOfRemovedColumns();
+    void gridCellsAreColumnFirst();
+    void cursorIsAPlainProperty_data();
+    void cursorIsAPlainProperty();
+    void listClickOnlyOnUserChanges();
+    void rangeArrayChecksEveryIndex_data();
+    void rangeArrayChecksEveryIndex();
+    void rangeErrorIsShownAndTheProgramGoesOn();
+    void processMessagesDispatchesAfterTerminate();
+};
+
+void TestPlatform::gridKeepsTextsOfRemovedColumns()
+{
+    TStringGrid grid;
+    grid.setRowCount(20);
+    grid.setColCount(2);
+    grid.setCells(1, 0, "Best so far");
+    grid.setCells(1, 3, "30 fits");
+    grid.setColCount(1);
+    QCOMPARE(grid.gridModel()->columnCount(), 1);
+    grid.setCells(0, 3, "36");
+    grid.setColCount(2);
+    QCOMPARE(grid.gridModel()->columnCount(), 2);
+    const QModelIndex shown = grid.gridModel()->index(3 - grid.FixedRows(), 1);
+    QCOMPARE(grid.gridModel()->data(shown, Qt::DisplayRole).toString(), QString("30 fits"));
+    QCOMPARE(grid.gridModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QString("Best so far"));
+    QCOMPARE(grid.Cells(0, 3), QString("36"));
+}
+
+void TestPlatform::gridCellsAreColumnFirst()
+{
+    TStringGrid grid;
+    grid.setRowCount(8);
+    grid.setColCount(8);
+    grid.setFixedRows(0);
+    grid.setCells(2, 7, "x");
+    QCOMPARE(grid.gridModel()->data(grid.gridModel()->index(7, 2), Qt::DisplayRole).toString(),
+             QString("x"));
+    QCOMPARE(grid.Cells(7, 2), QString());
+    QVERIFY_THROWS_EXCEPTION(ERangeError, grid.setCells(-1, 0, "y"));
+}
+
+void TestPlatform::cursorIsAPlainProperty_data()
+{
+    QTest::addColumn<QList<int>>("writes");
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("hourglass") << QList<int> { crHourGlass } << true;
+    QTest::newRow("hourglass twice, one default")
+        << QList<int> { crHourGlass, crHourGlass, crDefault } << false;
+    QTest::newRow("nested searches") << QList<int> { crHourGlass, crHourGlass, crDefault,
+                                                     crDefault }
+                                     << false;
+    QTest::newRow("default, then hourglass") << QList<int> { crDefault, crHourGlass } << true;
+}
+
+void TestPlatform::cursorIsAPlainProperty()
+{
+    QFETCH(QList<int>, writes);
+    QFETCH(bool, busy);
+    TScreen screen;
+    for (int cursor : writes)
+        screen.setCursor(static_cast<TCursor>(cursor));
+    QCOMPARE(screen.Cursor(), busy ? crHourGlass : crDefault);
+    QCOMPARE(QApplication::overrideCursor() != nullptr, busy);
+    if (busy)
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    screen.setCursor(crDefault);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestPlatform::listClickOnlyOnUserChanges()
+{
+    TListBox list;
+    list.resize(129, 265);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy clicks(&list, &TListBox::Click);
+    for (int i = 0; i < 5; ++i)
+        list.Items().Add(QString("line %1").arg(i));
+    QCOMPARE(clicks.count(), 0);
+
+    clickListLine(&list, 2);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list.ItemIndex(), 2);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(list.ItemIndex(), 3);
+    clickListLine(&list, 3);
+    QCOMPARE(clicks.count(), 3);
+
+    list.Clear();
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.ItemIndex(), -1);
+    QCOMPARE(list.Items().Count(), 0);
+}
+
+void TestPlatform::rangeArrayChecksEveryIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("inRange");
+    QTest::newRow("below") << -8 << false;
+    QTest::newRow("low") << -7 << true;
+    QTest::newRow("zero") << 0 << true;
+    QTest::newRow("high") << 7 << true;
+    QTest::newRow("above") << 8 << false;
+}
+
+void TestPlatform::rangeArrayChecksEveryIndex()
+{
+    QFETCH(int, index);
+    QFETCH(bool, inRange);
+    TRangeArray<bool, -7, 7> flags;
+    if (inRange) {
+        flags[index] = true;
+        QVERIFY(flags[index]);
+    } else {
+        try {
+            flags[index] = true;
+            QFAIL("no range error");
+        } catch (const ERangeError &error) {
+            QCOMPARE(QString(error.what()), QString("Range check error"));
+        }
+    }
+}
+
+// A line too short for the viewer makes it read past the text's end inside a real click.
+void TestPlatform::rangeErrorIsShownAndTheProgramGoesOn()
+{
+    auto form = makeShownForm();
+    form->WirthBtn->click();
+    form->ListBox1->Items().Add("12345");
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box) {
+            shown = box->text();
+            box->close();
+        }
+    });
+    clickListLine(form->ListBox1, 93);
+    QCOMPARE(shown, QString("Range check error"));
+    QCOMPARE(TApplication::instance().exceptionCount(), 1);
+
+    clickListLine(form->ListBox1, 1);
+    QCOMPARE(form->StringGrid2->Cells(0, 0), QString("1"));
+    QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
+    QCOMPARE(form->ListBox1->Items().Count(), 93);
+}
+
+void TestPlatform::processMessagesDispatchesAfterTerminate()
+{
+    TApplication &app = TApplication::instance();
+    QVERIFY(!app.Terminated());
+    app.Terminate();
+    bool dispatched = false;
+    QTimer::singleShot(0, [&dispatched] { dispatched = true; });
+    app.ProcessMessages();
+    QVERIFY(app.Terminated());
+    QTimer::singleShot(0, [&dispatched] { dispatched = true; });
+    dispatched = false;
+    app.ProcessMessages();
+    QVERIFY(dispatched);
+}
+
+VELMORA_TEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

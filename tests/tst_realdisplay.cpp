@@ -1,0 +1,65 @@
+#include "testsupport.h"
+
+#include <QScreen>
+
+// The window on a real X server: mapped, centred, and searching live.
+class TestRealDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { form = makeShownForm(); }
+    void cleanup() { form.reset(); }
+
+    void windowMapsCentredWithItsCaptionAndSize();
+    void stopEndsTheSearchAtOnce();
+    void completeSearch();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void TestRealDisplay::windowMapsCentredWithItsCaptionAndSize()
+{
+    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    QVERIFY(form->windowHandle()->isExposed());
+    QCOMPARE(form->windowTitle(), QString("Velmora"));
+    QCOMPARE(form->size(), QSize(688, 504));
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QRect frame = form->frameGeometry();
+    QCOMPARE(frame.left(), (desktop.width() - frame.width()) / 2);
+    QCOMPARE(frame.top(), (desktop.height() - frame.height()) / 2);
+}
+
+void TestRealDisplay::stopEndsTheSearchAtOnce()
+{
+    TApplication &app = TApplication::instance();
+    const quint64 start = app.processMessagesCount();
+    app.setProcessMessagesHook([&] {
+        if (app.processMessagesCount() - start == 100)
+            QTest::mouseClick(form->StopBtn, Qt::LeftButton);
+    });
+    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    app.setProcessMessagesHook({});
+    QVERIFY(app.processMessagesCount() - start < 100 + 6 * 92);
+    QCOMPARE(form->StringGrid1->Cells(1, 4), QString("43 fits"));
+    QVERIFY(form->WirthBtn->isEnabled() && form->CoveringBtn->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestRealDisplay::completeSearch()
+{
+    const quint64 start = TApplication::instance().processMessagesCount();
+    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    QCOMPARE(TApplication::instance().processMessagesCount() - start, quint64(206768));
+    const QStringList best { "2 fits", "10 fits", "16 fits", "30 fits", "51 fits", "80 fits" };
+    for (int r = 1; r <= 6; ++r) {
+        QCOMPARE(form->StringGrid1->Cells(1, r), best[r - 1]);
+        QCOMPARE(form->StringGrid1->Cells(0, r), QString());
+    }
+    QCOMPARE(form->StringGrid2->Cells(0, 0), QString("2"));
+    QCOMPARE(form->StringGrid2->Cells(0, 1), QString("10"));
+}
+
+VELMORA_TEST_MAIN(TestRealDisplay)
+#include "tst_realdisplay.moc"
