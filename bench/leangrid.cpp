@@ -39,7 +39,7 @@ void LeanGrid::paintEvent(QPaintEvent *event)
             painter.fillRect(rect.adjusted(0, 0, -1, -1), Qt::white);
             painter.setPen(Qt::black);
             painter.drawText(rect.adjusted(3, 0, -3, -1), Qt::AlignLeft | Qt::AlignVCenter,
-                             m_cells[index(col, row)]);
+                m_cells[index(col, row)]);
             painter.setPen(Qt::gray);
             painter.drawLine(rect.topRight(), rect.bottomRight());
             painter.drawLine(rect.bottomLeft(), rect.bottomRight());

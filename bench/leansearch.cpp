@@ -7,8 +7,8 @@
 namespace {
 
 // The 92 solutions in Wirth's order, found by plain backtracking over bit masks.
-void solve(int column, std::array<int, 8> &rows, int &found,
-           std::array<std::array<int, 8>, 93> &table)
+void solve(
+    int column, std::array<int, 8> &rows, int &found, std::array<std::array<int, 8>, 93> &table)
 {
     for (int row = 0; row < 8; ++row) {
         bool safe = true;

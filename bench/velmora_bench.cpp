@@ -30,14 +30,14 @@ void waitUntilShown(QWidget &window)
     QTest::qWait(200);
 }
 
-void report(const char *name, quint64 placements, quint64 dispatches, qint64 ns, long rssStart,
-            long rssEnd)
+void report(
+    const char *name, quint64 placements, quint64 dispatches, qint64 ns, long rssStart, long rssEnd)
 {
     std::printf("%-8s placements %llu, dispatches %llu, wall %.2f s, %.1f us per placement, "
                 "RSS %ld -> %ld KiB\n",
-                name, static_cast<unsigned long long>(placements),
-                static_cast<unsigned long long>(dispatches), double(ns) / 1e9,
-                double(ns) / 1e3 / double(std::max<quint64>(placements, 1)), rssStart, rssEnd);
+        name, static_cast<unsigned long long>(placements),
+        static_cast<unsigned long long>(dispatches), double(ns) / 1e9,
+        double(ns) / 1e3 / double(std::max<quint64>(placements, 1)), rssStart, rssEnd);
     std::fflush(stdout);
 }
 
@@ -48,11 +48,10 @@ double benchSearch()
     TApplication &app = TApplication::instance();
     quint64 placements = 0;
     QObject::connect(form.StringGrid1->gridModel(), &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex &index) {
-                         if (index.column() == 0 && !form.StringGrid1->Cells(0, index.row() + 1)
-                                                         .isEmpty())
-                             ++placements;
-                     });
+        [&](const QModelIndex &index) {
+            if (index.column() == 0 && !form.StringGrid1->Cells(0, index.row() + 1).isEmpty())
+                ++placements;
+        });
     // Memory is sampled along the way: it must stay flat from one placement to the next.
     long rssLow = residentKiB();
     long rssHigh = rssLow;
@@ -72,7 +71,7 @@ double benchSearch()
     const qint64 ns = timer.nsecsElapsed();
     app.setProcessMessagesHook({});
     report("search", placements, app.processMessagesCount() - dispatchesBefore, ns, rssStart,
-           residentKiB());
+        residentKiB());
     std::printf("         RSS from the 20000th placement on: %ld .. %ld KiB\n", rssLow, rssHigh);
     return double(ns) / double(placements);
 }
@@ -105,8 +104,8 @@ void benchCovering()
     std::sort(times.begin(), times.end());
     std::printf("covering handler and display: median %.2f ms, best %.2f ms, worst %.2f ms "
                 "(50 presses)\n",
-                double(times[times.size() / 2]) / 1e6, double(times.front()) / 1e6,
-                double(times.back()) / 1e6);
+        double(times[times.size() / 2]) / 1e6, double(times.front()) / 1e6,
+        double(times.back()) / 1e6);
 }
 
 void benchStop()
@@ -129,7 +128,7 @@ void benchStop()
         const qint64 ns = sinceStop.nsecsElapsed();
         worst = std::max(worst, ns);
         std::printf("stop at placement %6llu: buttons back after %.2f ms\n",
-                    static_cast<unsigned long long>(moment), double(ns) / 1e6);
+            static_cast<unsigned long long>(moment), double(ns) / 1e6);
     }
     app.setProcessMessagesHook({});
     std::printf("stop: worst %.2f ms\n", double(worst) / 1e6);
@@ -160,8 +159,8 @@ int main(int argc, char *argv[])
         const double bestLean = *std::min_element(lean.begin(), lean.end());
         std::printf("best of %zu: real window %.1f us, lean floor %.1f us per placement; "
                     "ratio %.2f\n",
-                    std::min(search.size(), lean.size()), bestSearch / 1e3, bestLean / 1e3,
-                    bestSearch / bestLean);
+            std::min(search.size(), lean.size()), bestSearch / 1e3, bestLean / 1e3,
+            bestSearch / bestLean);
     }
     return 0;
 }

@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     QTest::mouseClick(form.WirthBtn, Qt::LeftButton);
     QListWidgetItem *line = form.ListBox1->item(5);
     QTest::mouseClick(form.ListBox1->viewport(), Qt::LeftButton, {},
-                      form.ListBox1->visualItemRect(line).center());
+        form.ListBox1->visualItemRect(line).center());
     save(form, out.filePath("all-solutions.png"));
 
     QTest::mouseClick(form.CoexistingBtn, Qt::LeftButton);

@@ -5,8 +5,6 @@
 #include <QFont>
 #include <QMessageBox>
 
-#include <exception>
-
 namespace {
 
 // The quit message: posted by Terminate, it marks the application as terminating when some
@@ -39,6 +37,11 @@ TApplication &TApplication::instance()
 }
 
 void TApplication::Initialize() { }
+
+TForm *TApplication::MainForm() const
+{
+    return m_mainForm.data();
+}
 
 void TApplication::adoptForm(TForm *form)
 {
@@ -84,15 +87,15 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        showException(error.what());
+        HandleException(error);
     }
     return true;
 }
 
-void TApplication::showException(const char *message)
+void TApplication::HandleException(const std::exception &error)
 {
     ++m_exceptionCount;
-    const QString text = QString::fromUtf8(message);
+    const QString text = QString::fromUtf8(error.what());
     emit exceptionShown(text);
     QMessageBox::critical(activeWindow(), applicationDisplayName(), text);
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <exception>
 #include <functional>
 
 class TForm;
@@ -33,13 +34,16 @@ public:
     void Terminate();
     bool Terminated() const { return m_terminated; }
 
-    TForm *MainForm() const { return m_mainForm; }
+    TForm *MainForm() const;
     TScreen &Screen() { return m_screen; }
 
     // Observation points for tests and benchmarks; the program itself sets none.
     quint64 processMessagesCount() const { return m_processMessagesCount; }
     void setProcessMessagesHook(std::function<void()> hook) { m_hook = std::move(hook); }
     int exceptionCount() const { return m_exceptionCount; }
+
+    // Shows what went wrong in a message box; the program then goes on.
+    void HandleException(const std::exception &error);
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -51,7 +55,6 @@ protected:
 
 private:
     void adoptForm(TForm *form);
-    void showException(const char *message);
 
     TScreen m_screen;
     QPointer<TForm> m_mainForm;

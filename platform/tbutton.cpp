@@ -1,17 +1,20 @@
 #include "tbutton.h"
 
+#include "dispatch.h"
+
 #include <QKeyEvent>
 
 TButton::TButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { Dispatch(this, &TButton::Click); });
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)
 {
     // A focused button is pressed with Enter as well as with Space.
-    if (event->modifiers() == Qt::NoModifier
+    if (event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()
         && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         if (isEnabled())
             click();

@@ -2,13 +2,16 @@
 
 #include <QPushButton>
 
-// A push button; its clicked signal is its OnClick, raised only while it is enabled.
+// A push button whose Click is raised when it is pressed, only while it is enabled.
 class TButton : public QPushButton
 {
     Q_OBJECT
 
 public:
     explicit TButton(QWidget *parent = nullptr);
+
+signals:
+    void Click();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,5 +1,7 @@
 #include "tform.h"
 
+#include "dispatch.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,7 +15,7 @@ TForm::TForm(QWidget *parent)
 void TForm::closeEvent(QCloseEvent *event)
 {
     bool canClose = true;
-    emit CloseQuery(canClose);
+    Dispatch(this, &TForm::CloseQuery, canClose);
     if (canClose)
         Application.Terminate();
     // The window stays on screen until the program has ended.

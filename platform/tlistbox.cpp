@@ -1,5 +1,6 @@
 #include "tlistbox.h"
 
+#include "dispatch.h"
 #include "erangeerror.h"
 
 #include <QMouseEvent>
@@ -86,7 +87,7 @@ void TListBox::userSelectionChanged()
     if (m_programChanges > 0)
         return;
     m_clickRaised = true;
-    emit Click();
+    Dispatch(this, &TListBox::Click);
 }
 
 void TListBox::mousePressEvent(QMouseEvent *event)
@@ -97,6 +98,6 @@ void TListBox::mousePressEvent(QMouseEvent *event)
     if (!m_clickRaised && event->button() == Qt::LeftButton) {
         const QModelIndex index = indexAt(event->position().toPoint());
         if (index.isValid() && index.row() == ItemIndex())
-            emit Click();
+            Dispatch(this, &TListBox::Click);
     }
 }

@@ -16,10 +16,18 @@ const QColor DarkSquare(0xb5, 0x88, 0x63);
 
 // Distinct colours for the solutions on the board at once, light enough for dark numbers.
 const QColor SolutionColours[] = {
-    QColor(0x7f, 0xa7, 0xd6), QColor(0xf5, 0xa6, 0x5b), QColor(0xea, 0x7e, 0x80),
-    QColor(0x8f, 0xd1, 0xcb), QColor(0x86, 0xc5, 0x76), QColor(0xf1, 0xd7, 0x6a),
-    QColor(0xc5, 0x9a, 0xc0), QColor(0xff, 0xb6, 0xbe), QColor(0xb5, 0xc7, 0xe8),
-    QColor(0xc8, 0xe2, 0x9a), QColor(0xa0, 0xe0, 0xf0), QColor(0xe0, 0xa0, 0xe0),
+    QColor(0x7f, 0xa7, 0xd6),
+    QColor(0xf5, 0xa6, 0x5b),
+    QColor(0xea, 0x7e, 0x80),
+    QColor(0x8f, 0xd1, 0xcb),
+    QColor(0x86, 0xc5, 0x76),
+    QColor(0xf1, 0xd7, 0x6a),
+    QColor(0xc5, 0x9a, 0xc0),
+    QColor(0xff, 0xb6, 0xbe),
+    QColor(0xb5, 0xc7, 0xe8),
+    QColor(0xc8, 0xe2, 0x9a),
+    QColor(0xa0, 0xe0, 0xf0),
+    QColor(0xe0, 0xa0, 0xe0),
 };
 
 } // namespace
@@ -121,7 +129,8 @@ void TStringGrid::setChequered(bool chequered)
     m_chequered = chequered;
     setShowGrid(!chequered);
     QPalette colours = viewport()->palette();
-    colours.setColor(QPalette::Base, palette().color(chequered ? QPalette::Window : QPalette::Base));
+    colours.setColor(
+        QPalette::Base, palette().color(chequered ? QPalette::Window : QPalette::Base));
     viewport()->setPalette(colours);
     viewport()->update();
 }
@@ -208,8 +217,8 @@ QStringList TStringGrid::boardTexts() const
     return texts;
 }
 
-void TStringGrid::paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
-                              const QStringList &texts) const
+void TStringGrid::paintSquare(
+    QPainter &painter, const QRect &rect, const QModelIndex &index, const QStringList &texts) const
 {
     const bool dark = (index.row() + index.column()) % 2 == 1;
     const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());

@@ -55,7 +55,7 @@ protected:
 private:
     void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index) const;
     void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
-                     const QStringList &texts) const;
+        const QStringList &texts) const;
     QStringList boardTexts() const;
     void updateHeader();
 

@@ -73,10 +73,10 @@ int main(int argc, char *argv[])
         std::printf("search returned: %d\n", searchReturned);
         std::printf("terminated before search returned: %d\n", terminatedBeforeSearchReturned);
         std::printf("dispatches after close: %llu\n",
-                    static_cast<unsigned long long>(dispatchesAfterClose));
+            static_cast<unsigned long long>(dispatchesAfterClose));
         std::printf("current column empty: %d\n", current.isEmpty());
         std::printf("buttons enabled: %d\n",
-                    Form1->WirthBtn->isEnabled() && Form1->CoveringBtn->isEnabled());
+            Form1->WirthBtn->isEnabled() && Form1->CoveringBtn->isEnabled());
     }
     return 0;
 }

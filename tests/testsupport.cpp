@@ -20,16 +20,15 @@ CellRecorder::CellRecorder(TStringGrid *grid)
     : m_grid(grid)
 {
     TStringGridModel *model = grid->gridModel();
-    m_data = QObject::connect(model, &QAbstractItemModel::dataChanged,
-                              [this, model](const QModelIndex &index) {
-                                  const int row = index.row() + model->fixedRows();
-                                  m_writes.push_back({ index.column(), row,
-                                                       model->cell(index.column(), row) });
-                              });
+    m_data = QObject::connect(
+        model, &QAbstractItemModel::dataChanged, [this, model](const QModelIndex &index) {
+            const int row = index.row() + model->fixedRows();
+            m_writes.push_back({ index.column(), row, model->cell(index.column(), row) });
+        });
     m_header = QObject::connect(model, &QAbstractItemModel::headerDataChanged,
-                                [this, model](Qt::Orientation, int first, int) {
-                                    m_writes.push_back({ first, 0, model->cell(first, 0) });
-                                });
+        [this, model](Qt::Orientation, int first, int) {
+            m_writes.push_back({ first, 0, model->cell(first, 0) });
+        });
 }
 
 CellRecorder::~CellRecorder()
@@ -48,7 +47,10 @@ std::unique_ptr<TForm1> makeShownForm()
     return form;
 }
 
-QString lineText(int n, const QString &rows) { return QString::number(n) + ": " + rows; }
+QString lineText(int n, const QString &rows)
+{
+    return QString::number(n) + ": " + rows;
+}
 
 QStringList boardTexts(TStringGrid *grid)
 {

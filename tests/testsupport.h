@@ -15,8 +15,7 @@ class TForm1Probe
 public:
     explicit TForm1Probe(TForm1 &form)
         : m_form(form)
-    {
-    }
+    { }
 
     const TSolution &solution(int n) const { return m_form.Solutions[n]; }
     bool allFlagsFree() const;
@@ -58,10 +57,10 @@ QString lineText(int n, const QString &rows);
 QStringList boardTexts(TStringGrid *grid);
 void clickListLine(TListBox *list, int line);
 
-#define VELMORA_TEST_MAIN(TestClass)                                                              \
-    int main(int argc, char *argv[])                                                             \
-    {                                                                                            \
-        TApplication app(argc, argv);                                                            \
-        TestClass test;                                                                          \
-        return QTest::qExec(&test, argc, argv);                                                  \
+#define VELMORA_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TApplication app(argc, argv);                                                              \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -28,7 +28,7 @@ public:
         , m_start(m_app.processMessagesCount())
     {
         m_data = QObject::connect(form.StringGrid1->gridModel(), &QAbstractItemModel::dataChanged,
-                                  [this](const QModelIndex &index) { noteWrite(index); });
+            [this](const QModelIndex &index) { noteWrite(index); });
         m_app.setProcessMessagesHook([this] { onDispatch(); });
     }
     ~SearchWatcher()
@@ -159,9 +159,15 @@ void TestCoexisting::initTestCase()
     TApplication::instance().setProcessMessagesHook({});
 }
 
-void TestCoexisting::init() { form = makeShownForm(); }
+void TestCoexisting::init()
+{
+    form = makeShownForm();
+}
 
-void TestCoexisting::cleanup() { form.reset(); }
+void TestCoexisting::cleanup()
+{
+    form.reset();
+}
 
 void TestCoexisting::placementsPerDepth_data()
 {
@@ -179,7 +185,7 @@ void TestCoexisting::placementsPerDepth()
     const auto &placements = completeRun->placements();
     QCOMPARE(placements.size(), size_t(206768));
     const auto atDepth = std::count_if(placements.begin(), placements.end(),
-                                       [depth](const Placement &p) { return p.depth == depth; });
+        [depth](const Placement &p) { return p.depth == depth; });
     QCOMPARE(int(atDepth), count);
 }
 
@@ -220,8 +226,8 @@ void TestCoexisting::sixNewBests()
 
 void TestCoexisting::firstPlacements()
 {
-    const int expected[][2] = { { 1, 1 },  { 2, 8 },  { 3, 13 }, { 4, 43 }, { 4, 52 },
-                                { 3, 26 }, { 4, 52 }, { 4, 64 }, { 4, 79 } };
+    const int expected[][2] = { { 1, 1 }, { 2, 8 }, { 3, 13 }, { 4, 43 }, { 4, 52 }, { 3, 26 },
+        { 4, 52 }, { 4, 64 }, { 4, 79 } };
     for (int i = 0; i < 9; ++i) {
         QCOMPARE(completeRun->placements()[i].depth, expected[i][0]);
         QCOMPARE(completeRun->placements()[i].number, expected[i][1]);
@@ -447,7 +453,7 @@ void TestCoexisting::coverShownInsideASearchStaysOnShow()
     QCOMPARE(form->StringGrid1->ColCount(), 1);
     QCOMPARE(form->StringGrid1->Cells(0, 0), QString("Best set"));
     QCOMPARE(column(form->StringGrid1, 0, 1, 12),
-             QStringList({ "4", "8", "13", "36", "12", "56", "77", "88", "22", "43", "42", "89" }));
+        QStringList({ "4", "8", "13", "36", "12", "56", "77", "88", "22", "43", "42", "89" }));
     QCOMPARE(boardTexts(form->StringGrid2), coverBoard);
     QVERIFY(form->WirthBtn->isEnabled() && form->CoveringBtn->isEnabled());
     QVERIFY(!QApplication::overrideCursor());

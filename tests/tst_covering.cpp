@@ -4,13 +4,19 @@
 
 namespace {
 
-const QStringList CoverMembers { "4", "8", "13", "36", "12", "56", "77", "88", "22", "43", "42", "89" };
+const QStringList CoverMembers { "4", "8", "13", "36", "12", "56", "77", "88", "22", "43", "42",
+    "89" };
 
 // Board row r (1 to 8) of the cover, as the cells of grid row r - 1, columns 1 to 8.
 const QStringList CoverBoard {
-    "4,13,8,89,43,42,77,22",   "12,89,77,42,4,13,88,43",  "22,56,88,43,12,36,89,77",
-    "42,77,89,56,8,4,13,88",   "56,88,42,13,77,89,36,8",  "77,22,12,36,42,43,56,89",
-    "88,42,13,8,89,77,22,36",  "89,12,56,77,22,88,43,42",
+    "4,13,8,89,43,42,77,22",
+    "12,89,77,42,4,13,88,43",
+    "22,56,88,43,12,36,89,77",
+    "42,77,89,56,8,4,13,88",
+    "56,88,42,13,77,89,36,8",
+    "77,22,12,36,42,43,56,89",
+    "88,42,13,8,89,77,22,36",
+    "89,12,56,77,22,88,43,42",
 };
 
 QStringList resultColumn(TStringGrid *grid)
@@ -91,10 +97,9 @@ void TestCovering::greedyRunFromStartFour_data()
     QTest::addColumn<int>("newSquares");
     QTest::addColumn<int>("coveredAfter");
     QTest::addColumn<int>("tied");
-    const int steps[][4] = { { 8, 8, 16, 37 },  { 13, 8, 24, 9 }, { 36, 8, 32, 2 },
-                             { 12, 7, 39, 4 },  { 56, 6, 45, 2 }, { 77, 6, 51, 1 },
-                             { 88, 5, 56, 1 },  { 22, 3, 59, 2 }, { 43, 3, 62, 1 },
-                             { 42, 1, 63, 8 },  { 89, 1, 64, 4 } };
+    const int steps[][4] = { { 8, 8, 16, 37 }, { 13, 8, 24, 9 }, { 36, 8, 32, 2 }, { 12, 7, 39, 4 },
+        { 56, 6, 45, 2 }, { 77, 6, 51, 1 }, { 88, 5, 56, 1 }, { 22, 3, 59, 2 }, { 43, 3, 62, 1 },
+        { 42, 1, 63, 8 }, { 89, 1, 64, 4 } };
     for (int i = 0; i < 11; ++i)
         QTest::addRow("position %d", i + 2)
             << steps[i][0] << steps[i][1] << steps[i][2] << steps[i][3];
@@ -180,7 +185,8 @@ void TestCovering::coverSizesOverTheStarts()
         if (start == 1)
             QCOMPARE(members, 13);
     }
-    QCOMPARE(starts, (std::map<int, int> { { 12, 8 }, { 13, 14 }, { 14, 31 }, { 15, 25 }, { 16, 6 } }));
+    QCOMPARE(
+        starts, (std::map<int, int> { { 12, 8 }, { 13, 14 }, { 14, 31 }, { 15, 25 }, { 16, 6 } }));
     QCOMPARE(twelves, (QList<int> { 4, 16, 30, 36, 41, 42, 52, 71 }));
 }
 

@@ -101,8 +101,8 @@ void TestEnumeration::firstColumnRanges_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
-    const int bounds[][2] = { { 1, 4 },   { 5, 12 },  { 13, 28 }, { 29, 46 },
-                              { 47, 64 }, { 65, 80 }, { 81, 88 }, { 89, 92 } };
+    const int bounds[][2] = { { 1, 4 }, { 5, 12 }, { 13, 28 }, { 29, 46 }, { 47, 64 }, { 65, 80 },
+        { 81, 88 }, { 89, 92 } };
     for (int row = 1; row <= 8; ++row)
         QTest::addRow("row %d", row) << row << bounds[row - 1][0] << bounds[row - 1][1];
 }

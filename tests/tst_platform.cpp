@@ -37,7 +37,7 @@ void TestPlatform::gridKeepsTextsOfRemovedColumns()
     const QModelIndex shown = grid.gridModel()->index(3 - grid.FixedRows(), 1);
     QCOMPARE(grid.gridModel()->data(shown, Qt::DisplayRole).toString(), QString("30 fits"));
     QCOMPARE(grid.gridModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
-             QString("Best so far"));
+        QString("Best so far"));
     QCOMPARE(grid.Cells(0, 3), QString("36"));
 }
 
@@ -49,7 +49,7 @@ void TestPlatform::gridCellsAreColumnFirst()
     grid.setFixedRows(0);
     grid.setCells(2, 7, "x");
     QCOMPARE(grid.gridModel()->data(grid.gridModel()->index(7, 2), Qt::DisplayRole).toString(),
-             QString("x"));
+        QString("x"));
     QCOMPARE(grid.Cells(7, 2), QString());
     QVERIFY_THROWS_EXCEPTION(ERangeError, grid.setCells(-1, 0, "y"));
 }
@@ -61,9 +61,8 @@ void TestPlatform::cursorIsAPlainProperty_data()
     QTest::newRow("hourglass") << QList<int> { crHourGlass } << true;
     QTest::newRow("hourglass twice, one default")
         << QList<int> { crHourGlass, crHourGlass, crDefault } << false;
-    QTest::newRow("nested searches") << QList<int> { crHourGlass, crHourGlass, crDefault,
-                                                     crDefault }
-                                     << false;
+    QTest::newRow("nested searches")
+        << QList<int> { crHourGlass, crHourGlass, crDefault, crDefault } << false;
     QTest::newRow("default, then hourglass") << QList<int> { crDefault, crHourGlass } << true;
 }
 

@@ -56,15 +56,17 @@ void TestViewer::drawsTheSelectedSolution_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<Squares>("squares");
     QTest::newRow("1") << 1
-                       << Squares { { 0, 0 }, { 1, 4 }, { 2, 7 }, { 3, 5 },
-                                    { 4, 2 }, { 5, 6 }, { 6, 1 }, { 7, 3 } };
+                       << Squares { { 0, 0 }, { 1, 4 }, { 2, 7 }, { 3, 5 }, { 4, 2 }, { 5, 6 },
+                              { 6, 1 }, { 7, 3 } };
     QTest::newRow("92") << 92
-                        << Squares { { 0, 7 }, { 1, 3 }, { 2, 0 }, { 3, 2 },
-                                     { 4, 5 }, { 5, 1 }, { 6, 6 }, { 7, 4 } };
-    QTest::newRow("9, eleven characters")
-        << 9 << Squares { { 0, 1 }, { 1, 5 }, { 2, 7 }, { 3, 2 }, { 4, 0 }, { 5, 3 }, { 6, 6 }, { 7, 4 } };
-    QTest::newRow("10, twelve characters")
-        << 10 << Squares { { 0, 1 }, { 1, 6 }, { 2, 2 }, { 3, 5 }, { 4, 7 }, { 5, 4 }, { 6, 0 }, { 7, 3 } };
+                        << Squares { { 0, 7 }, { 1, 3 }, { 2, 0 }, { 3, 2 }, { 4, 5 }, { 5, 1 },
+                               { 6, 6 }, { 7, 4 } };
+    QTest::newRow("9, eleven characters") << 9
+                                          << Squares { { 0, 1 }, { 1, 5 }, { 2, 7 }, { 3, 2 },
+                                                 { 4, 0 }, { 5, 3 }, { 6, 6 }, { 7, 4 } };
+    QTest::newRow("10, twelve characters") << 10
+                                           << Squares { { 0, 1 }, { 1, 6 }, { 2, 2 }, { 3, 5 },
+                                                  { 4, 7 }, { 5, 4 }, { 6, 0 }, { 7, 3 } };
 }
 
 void TestViewer::drawsTheSelectedSolution()

@@ -39,16 +39,26 @@ void TestWindow::controlsStandWhereTheLayoutPutsThem_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Label1") << "Label1" << "TLabel" << QRect(8, 200, 55, 13);
-    QTest::newRow("WirthBtn") << "WirthBtn" << "TButton" << QRect(16, 16, 209, 25);
-    QTest::newRow("ListBox1") << "ListBox1" << "TListBox" << QRect(8, 216, 129, 265);
-    QTest::newRow("CoexistingBtn") << "CoexistingBtn" << "TButton" << QRect(16, 64, 209, 25);
-    QTest::newRow("StringGrid1") << "StringGrid1" << "TStringGrid" << QRect(192, 208, 161, 265);
-    QTest::newRow("StringGrid2") << "StringGrid2" << "TStringGrid" << QRect(400, 208, 273, 265);
-    QTest::newRow("StopBtn") << "StopBtn" << "TButton" << QRect(16, 160, 75, 25);
-    QTest::newRow("CoveringBtn") << "CoveringBtn" << "TButton" << QRect(16, 112, 209, 25);
-    QTest::newRow("StatusBar1") << "StatusBar1" << "TStatusBar" << QRect(0, 485, 688, 19);
-    QTest::newRow("Memo1") << "Memo1" << "TMemo" << QRect(240, 8, 433, 177);
+    QTest::newRow("Label1") << "Label1"
+                            << "TLabel" << QRect(8, 200, 55, 13);
+    QTest::newRow("WirthBtn") << "WirthBtn"
+                              << "TButton" << QRect(16, 16, 209, 25);
+    QTest::newRow("ListBox1") << "ListBox1"
+                              << "TListBox" << QRect(8, 216, 129, 265);
+    QTest::newRow("CoexistingBtn") << "CoexistingBtn"
+                                   << "TButton" << QRect(16, 64, 209, 25);
+    QTest::newRow("StringGrid1") << "StringGrid1"
+                                 << "TStringGrid" << QRect(192, 208, 161, 265);
+    QTest::newRow("StringGrid2") << "StringGrid2"
+                                 << "TStringGrid" << QRect(400, 208, 273, 265);
+    QTest::newRow("StopBtn") << "StopBtn"
+                             << "TButton" << QRect(16, 160, 75, 25);
+    QTest::newRow("CoveringBtn") << "CoveringBtn"
+                                 << "TButton" << QRect(16, 112, 209, 25);
+    QTest::newRow("StatusBar1") << "StatusBar1"
+                                << "TStatusBar" << QRect(0, 485, 688, 19);
+    QTest::newRow("Memo1") << "Memo1"
+                           << "TMemo" << QRect(240, 8, 433, 177);
 }
 
 void TestWindow::controlsStandWhereTheLayoutPutsThem()
@@ -79,7 +89,7 @@ void TestWindow::captionsAndHint()
     QVERIFY(!form->StatusBar1->PanelText().isEmpty());
     for (auto *button : { form->WirthBtn, form->CoexistingBtn, form->CoveringBtn, form->StopBtn })
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
-                 qPrintable(button->text()));
+            qPrintable(button->text()));
 }
 
 void TestWindow::memoHoldsItsThirteenLines()
@@ -98,8 +108,9 @@ void TestWindow::memoHoldsItsThirteenLines()
         q + "What is the largest subset of eight queens solutions that can co-exist on the board ",
         "without overplapping?" + q,
         "",
-        "And " + q + "What is the smallest set of solutions which can occupy every square on the "
-                     "board?"
+        "And " + q
+            + "What is the smallest set of solutions which can occupy every square on the "
+              "board?"
             + q,
         " ",
     };
@@ -132,9 +143,9 @@ void TestWindow::clickingTheEmptyListDoesNothing()
 
 void TestWindow::tabWalksTheLayoutsSequence()
 {
-    const QList<QWidget *> sequence { form->WirthBtn,    form->ListBox1,    form->CoexistingBtn,
-                                      form->StringGrid1, form->StringGrid2, form->StopBtn,
-                                      form->CoveringBtn, form->Memo1,       form->WirthBtn };
+    const QList<QWidget *> sequence { form->WirthBtn, form->ListBox1, form->CoexistingBtn,
+        form->StringGrid1, form->StringGrid2, form->StopBtn, form->CoveringBtn, form->Memo1,
+        form->WirthBtn };
     form->WirthBtn->setFocus(Qt::TabFocusReason);
     for (qsizetype i = 1; i < sequence.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -187,8 +198,8 @@ void TestWindow::resultsGridShowsItsFirstRowAsHeadings()
     QCOMPARE(form->StringGrid1->gridModel()->rowCount(), 19);
     QCOMPARE(form->StringGrid2->gridModel()->rowCount(), 8);
     form->StringGrid1->setCells(0, 0, "Current");
-    QCOMPARE(form->StringGrid1->model()->headerData(0, Qt::Horizontal).toString(),
-             QString("Current"));
+    QCOMPARE(
+        form->StringGrid1->model()->headerData(0, Qt::Horizontal).toString(), QString("Current"));
 }
 
 VELMORA_TEST_MAIN(TestWindow)

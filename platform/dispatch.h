@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tapplication.h"
+
+#include <exception>
+
+// Raises one of the program's events. An exception that escapes its handler stops here, before
+// it could unwind through the toolkit's own frames, and is shown by the application.
+template<typename Sender, typename Signal, typename... Args>
+void Dispatch(Sender *sender, Signal signal, Args &...args)
+{
+    try {
+        (sender->*signal)(args...);
+    } catch (const std::exception &error) {
+        TApplication::instance().HandleException(error);
+    }
+}
