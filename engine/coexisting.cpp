@@ -11,6 +11,13 @@ const QString FitsSuffix = QStringLiteral(" fits");
 // the stop flag, the window's Tag, can end it.
 void TForm1::CoexistingBtnClick()
 {
+    // Every search started inside a running one nests deeper on the stack; past a bound that
+    // no use needs, the button rests until a search ends, so that clicking can never exhaust it.
+    if (RunningSearches >= MaxNestedSearches)
+        return;
+    ++RunningSearches;
+    CoexistingBtn->setEnabled(RunningSearches < MaxNestedSearches);
+
     WirthBtnClick();
     WirthBtn->setEnabled(false);
     CoveringBtn->setEnabled(false);
@@ -27,6 +34,9 @@ void TForm1::CoexistingBtnClick()
     WirthBtn->setEnabled(true);
     CoveringBtn->setEnabled(true);
     Screen.setCursor(crDefault);
+
+    --RunningSearches;
+    CoexistingBtn->setEnabled(true);
 }
 
 // Every call works on its own copy of the board, so a deeper call never disturbs its caller's.

@@ -20,6 +20,7 @@ public:
     const TSolution &solution(int n) const { return m_form.Solutions[n]; }
     bool allFlagsFree() const;
     std::int32_t bestDepth() const { return m_form.BestDepth; }
+    int runningSearches() const { return m_form.RunningSearches; }
     void markSolution(TBoard &board, int index) const { m_form.MarkSolution(board, index); }
     int bestNextSolution(const TBoard &board) const { return m_form.BestNextSolution(board); }
 

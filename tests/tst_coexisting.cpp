@@ -135,6 +135,7 @@ private slots:
     void secondPressWhileWindingDownSearchesInFull();
     void innerSearchStoppedLeavesItsOwnBest();
     void coverShownInsideASearchStaysOnShow();
+    void nestingIsBounded();
 
 private:
     void runSearch() { QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton); }
@@ -457,6 +458,40 @@ void TestCoexisting::coverShownInsideASearchStaysOnShow()
     QCOMPARE(boardTexts(form->StringGrid2), coverBoard);
     QVERIFY(form->WirthBtn->isEnabled() && form->CoveringBtn->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// Pressing again and again nests searches up to the bound; then the button rests until one ends.
+void TestCoexisting::nestingIsBounded()
+{
+    TApplication &app = TApplication::instance();
+    const TForm1Probe probe(*form);
+    int deepest = 0;
+    bool restedAtBound = false;
+    bool ignoredAtBound = false;
+    quint64 lastPress = app.processMessagesCount();
+    app.setProcessMessagesHook([&] {
+        if (app.processMessagesCount() - lastPress < 3)
+            return;
+        lastPress = app.processMessagesCount();
+        deepest = std::max(deepest, probe.runningSearches());
+        if (probe.runningSearches() < TForm1::MaxNestedSearches) {
+            QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+            return;
+        }
+        restedAtBound = !form->CoexistingBtn->isEnabled();
+        form->CoexistingBtnClick();
+        ignoredAtBound = probe.runningSearches() == TForm1::MaxNestedSearches;
+        QTest::mouseClick(form->StopBtn, Qt::LeftButton);
+        app.setProcessMessagesHook({});
+    });
+    runSearch();
+    app.setProcessMessagesHook({});
+    QCOMPARE(deepest, TForm1::MaxNestedSearches);
+    QVERIFY(restedAtBound);
+    QVERIFY(ignoredAtBound);
+    QCOMPARE(probe.runningSearches(), 0);
+    QVERIFY(form->CoexistingBtn->isEnabled());
+    checkIdleDisplay({ 1, 8, 13 });
 }
 
 VELMORA_TEST_MAIN(TestCoexisting)

@@ -15,6 +15,9 @@ class TForm1 : public TForm, public Ui::Form1
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
+    // Co-existing searches that may run one inside another.
+    static constexpr int MaxNestedSearches = 100;
+
 public slots:
     void WirthBtnClick();
     void CoexistingBtnClick();
@@ -49,4 +52,5 @@ private:
     TRangeArray<TSolution, 1, SolutionCount> Solutions;
     std::int32_t BestDepth = 0;
     TRangeArray<std::int32_t, 1, SolutionCount> ChosenAt;
+    int RunningSearches = 0;
 };
