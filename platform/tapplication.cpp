@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -18,6 +20,9 @@ TApplication::TApplication(int &argc, char **argv)
 {
     // A granted close ends the program through Terminate, never by hiding the last window.
     setQuitOnLastWindowClosed(false);
+    // A Wayland compositor takes a new frame only as fast as it shows them, and a client that
+    // paints faster waits for it; so there the window repaints once a frame, never blocking.
+    m_paceFrames = platformName() == QLatin1String("wayland");
     // The layout names the classic Windows dialog font; use a sans serif of the same
     // widths, so that every caption fits its control.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -82,8 +87,36 @@ bool TApplication::event(QEvent *event)
     return QApplication::event(event);
 }
 
+bool TApplication::deferFrame(QObject *receiver, QEvent *event)
+{
+    if (!m_paceFrames || event->type() != QEvent::UpdateRequest || !receiver->isWidgetType())
+        return false;
+    auto *window = static_cast<QWidget *>(receiver);
+    if (!window->isWindow())
+        return false;
+    const QScreen *screen = window->screen();
+    const qreal rate = screen && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
+    const auto frameMs = qint64(1000 / rate);
+    if (!m_lastFrame.isValid() || m_lastFrame.elapsed() >= frameMs) {
+        m_lastFrame.restart();
+        return false;
+    }
+    if (!m_frameDeferred) {
+        m_frameDeferred = true;
+        QPointer<QWidget> target(window);
+        QTimer::singleShot(frameMs - m_lastFrame.elapsed(), this, [this, target] {
+            m_frameDeferred = false;
+            if (target)
+                postEvent(target, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        });
+    }
+    return true;
+}
+
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
+    if (deferFrame(receiver, event))
+        return true;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {

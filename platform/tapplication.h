@@ -3,6 +3,7 @@
 #include "tscreen.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <exception>
@@ -55,6 +56,7 @@ protected:
 
 private:
     void adoptForm(TForm *form);
+    bool deferFrame(QObject *receiver, QEvent *event);
 
     TScreen m_screen;
     QPointer<TForm> m_mainForm;
@@ -63,4 +65,7 @@ private:
     quint64 m_processMessagesCount = 0;
     std::function<void()> m_hook;
     int m_exceptionCount = 0;
+    bool m_paceFrames = false;
+    bool m_frameDeferred = false;
+    QElapsedTimer m_lastFrame;
 };

@@ -2,7 +2,8 @@
 
 #include <QScreen>
 
-// The window on a real X server: mapped, centred, and searching live.
+// The window on the display servers users have (an X server, a Wayland compositor): mapped,
+// centred where the platform lets a program place its window, and searching live.
 class TestRealDisplay : public QObject
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ private slots:
     void windowMapsCentredWithItsCaptionAndSize();
     void stopEndsTheSearchAtOnce();
     void completeSearch();
+    void nestedSearch();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -21,10 +23,13 @@ private:
 
 void TestRealDisplay::windowMapsCentredWithItsCaptionAndSize()
 {
-    QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    QCOMPARE(QGuiApplication::platformName(), platform);
     QVERIFY(form->windowHandle()->isExposed());
     QCOMPARE(form->windowTitle(), QString("Velmora"));
     QCOMPARE(form->size(), QSize(688, 504));
+    if (platform == "wayland")
+        QSKIP("the compositor places the windows");
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     const QRect frame = form->frameGeometry();
     QCOMPARE(frame.left(), (desktop.width() - frame.width()) / 2);
@@ -59,6 +64,29 @@ void TestRealDisplay::completeSearch()
     }
     QCOMPARE(form->StringGrid2->Cells(0, 0), QString("2"));
     QCOMPARE(form->StringGrid2->Cells(0, 1), QString("10"));
+}
+
+void TestRealDisplay::nestedSearch()
+{
+    TApplication &app = TApplication::instance();
+    const quint64 start = app.processMessagesCount();
+    quint64 innerDispatches = 0;
+    app.setProcessMessagesHook([&] {
+        if (app.processMessagesCount() - start == 50) {
+            QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+            innerDispatches = app.processMessagesCount() - start - 50;
+            QVERIFY(form->WirthBtn->isEnabled());
+            QVERIFY(!QApplication::overrideCursor());
+        }
+    });
+    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    app.setProcessMessagesHook({});
+    QCOMPARE(innerDispatches, quint64(206768));
+    for (int r = 1; r <= 19; ++r)
+        QCOMPARE(form->StringGrid1->Cells(0, r), QString());
+    QCOMPARE(form->StringGrid1->Cells(1, 6), QString("80 fits"));
+    QCOMPARE(form->StringGrid2->Cells(0, 0), QString("2"));
+    QVERIFY(form->WirthBtn->isEnabled() && form->CoveringBtn->isEnabled());
 }
 
 VELMORA_TEST_MAIN(TestRealDisplay)

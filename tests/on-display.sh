@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs a test program on a private display server of its own:
+#   on-display.sh xcb|wayland PROGRAM [ARGS...]
+# xcb starts Xvfb, wayland starts weston with its headless backend.
+set -euo pipefail
+platform=$1
+shift
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+server=
+cleanup() {
+    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$runtime
+
+case $platform in
+xcb)
+    Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$runtime/display" >/dev/null 2>&1 &
+    server=$!
+    for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$runtime/display")"
+    unset WAYLAND_DISPLAY
+    ;;
+wayland)
+    weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
+        --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
+    server=$!
+    for _ in $(seq 100); do [ -S "$runtime/wayland-test" ] && break; sleep 0.1; done
+    export WAYLAND_DISPLAY=wayland-test
+    unset DISPLAY
+    ;;
+*)
+    echo "unknown platform $platform" >&2
+    exit 2
+    ;;
+esac
+export QT_QPA_PLATFORM=$platform
+"$@"
