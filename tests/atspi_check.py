@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""Reads the running program as a screen reader does, through AT-SPI: finds each control by
+its accessible name, presses "Find all solutions" through its action, selects a line and reads
+back the list and the board."""
+import sys
+import time
+
+import pyatspi
+
+EXPECTED_NAMES = [
+    "Find all solutions", "Solution list", "Find largest set of co-existing solutions",
+    "Results", "Board", "Stop", "Find smallest set of covering solutions", "Description",
+]
+
+
+def find_app(name, timeout=20.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    sys.exit("application %r not found on the accessibility bus" % name)
+
+
+def find(root, name):
+    match = pyatspi.findDescendant(root, lambda node: node is not None and node.name == name)
+    if match is None:
+        sys.exit("no control named %r" % name)
+    return match
+
+
+def wait_for(condition, what, timeout=10.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if condition():
+            return
+        time.sleep(0.1)
+    sys.exit("timed out waiting for " + what)
+
+
+def main():
+    app = find_app(sys.argv[1] if len(sys.argv) > 1 else "velmora")
+    controls = {name: find(app, name) for name in EXPECTED_NAMES}
+    print("found every control by name:", ", ".join(EXPECTED_NAMES))
+    listbox = controls["Solution list"]
+    if listbox.description != "Click a solution to view it":
+        sys.exit("the list's description is %r" % listbox.description)
+
+    button = controls["Find all solutions"]
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+    wait_for(lambda: listbox.childCount >= 93, "the 93 lines")
+    lines = [listbox.getChildAtIndex(i).name for i in range(93)]
+    if lines[0] != "Rows by column" or lines[1] != "1: 15863724" or lines[92] != "92: 84136275":
+        sys.exit("unexpected lines: %r ... %r" % (lines[:2], lines[92]))
+    print("list reads", lines[0], "|", lines[1], "| ... |", lines[92])
+
+    listbox.queryTable().addRowSelection(1)
+    board = controls["Board"].queryTable()
+
+    def board_cells():
+        return [[board.getAccessibleAt(r, c).name for c in range(8)] for r in range(8)]
+
+    expected = {(0, 0), (4, 1), (7, 2), (5, 3), (2, 4), (6, 5), (1, 6), (3, 7)}
+    wait_for(lambda: all((board_cells()[r][c] == "1") == ((r, c) in expected)
+                         for r in range(8) for c in range(8)), "solution 1 on the board")
+    print("board reads solution 1 on its eight squares")
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Starts the program on a private D-Bus session with the accessibility bus and checks it as a
+# screen reader would:  with-atspi.sh PROGRAM CHECK_SCRIPT
+set -euo pipefail
+program=$1
+check=$2
+exec dbus-run-session -- bash -c '
+    set -euo pipefail
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    launcher=$!
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export NO_AT_BRIDGE=0
+    "$0" &
+    app=$!
+    trap "kill $app $launcher 2>/dev/null || true" EXIT
+    /usr/bin/python3 "$1" velmora
+' "$program" "$check"
