@@ -193,7 +193,10 @@ void TStringGrid::paintCell(QPainter &painter, const QRect &rect, const QModelIn
         painter.fillRect(rect, palette().brush(QPalette::Highlight));
     if (!text.isEmpty()) {
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter.drawText(rect.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+        const QStaticText &laidOut = staticText(text);
+        const QSizeF size = laidOut.size();
+        painter.drawStaticText(
+            QPointF(rect.left() + 3, rect.top() + (rect.height() - size.height()) / 2), laidOut);
     }
     if (hasFocus() && index == currentIndex()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
@@ -215,6 +218,27 @@ QStringList TStringGrid::boardTexts() const
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
     return texts;
+}
+
+// The search rewrites the same few texts over and over: each is laid out once.
+const QStaticText &TStringGrid::staticText(const QString &text) const
+{
+    auto found = m_staticTexts.find(text);
+    if (found != m_staticTexts.end())
+        return *found;
+    if (m_staticTexts.size() >= MaxStaticTexts)
+        m_staticTexts.clear();
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), font());
+    return *m_staticTexts.insert(text, laidOut);
+}
+
+void TStringGrid::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_staticTexts.clear();
+    QTableView::changeEvent(event);
 }
 
 void TStringGrid::paintSquare(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QStaticText>
 #include <QTableView>
 
 class TStringGridModel;
@@ -51,12 +53,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index) const;
     void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
         const QStringList &texts) const;
     QStringList boardTexts() const;
+    const QStaticText &staticText(const QString &text) const;
     void updateHeader();
 
     TStringGridModel *m_model;
@@ -65,4 +69,6 @@ private:
     TScrollStyle m_scrollBars = ssBoth;
     bool m_chequered = false;
     QStringList m_paintedTexts;
+    static constexpr qsizetype MaxStaticTexts = 512;
+    mutable QHash<QString, QStaticText> m_staticTexts;
 };
