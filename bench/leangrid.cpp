@@ -46,3 +46,14 @@ void LeanGrid::paintEvent(QPaintEvent *event)
         }
     }
 }
+
+const QStaticText &LeanGrid::staticText(const QString &text)
+{
+    auto found = m_texts.find(text);
+    if (found == m_texts.end()) {
+        QStaticText laidOut(text);
+        laidOut.prepare(QTransform(), font());
+        found = m_texts.insert(text, laidOut);
+    }
+    return *found;
+}

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
 
 #include <vector>
 
-// The leanest grid we could write for the search's live display: fixed cells, texts drawn
-// with plain QPainter calls, and each write repainting only its own cell. No headings,
-// scrolling, selection or accessibility: it is the floor the real grid is measured against.
+// The leanest grid we could write for the search's live display: fixed cells, each text laid
+// out once and drawn with plain QPainter calls, and each write repainting only its own cell. No
+// headings, scrolling, selection or accessibility: it is the floor the real grid is measured
+// against.
 class LeanGrid : public QWidget
 {
 public:
@@ -21,10 +24,12 @@ protected:
 private:
     std::size_t index(int col, int row) const { return std::size_t(row * m_cols + col); }
     QRect cellRect(int col, int row) const;
+    const QStaticText &staticText(const QString &text);
 
     int m_cols;
     int m_rows;
     int m_cellWidth;
     int m_cellHeight;
     std::vector<QString> m_cells;
+    QHash<QString, QStaticText> m_texts;
 };

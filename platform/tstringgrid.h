@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QStaticText>
 #include <QTableView>
 
@@ -60,7 +61,7 @@ private:
     void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
         const QStringList &texts) const;
     QStringList boardTexts() const;
-    const QStaticText &staticText(const QString &text) const;
+    const QStaticText *staticText(const QString &text) const;
     void updateHeader();
 
     TStringGridModel *m_model;
@@ -71,4 +72,7 @@ private:
     QStringList m_paintedTexts;
     static constexpr qsizetype MaxStaticTexts = 512;
     mutable QHash<QString, QStaticText> m_staticTexts;
+    mutable QSet<QString> m_seenTexts;
+    mutable QFont m_squareFont;
+    mutable QHash<QString, QStaticText> m_squareTexts;
 };
