@@ -47,6 +47,13 @@ std::unique_ptr<TForm1> makeShownForm()
     return form;
 }
 
+std::unique_ptr<TForm1> makeListedForm()
+{
+    auto form = makeShownForm();
+    QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
+    return form;
+}
+
 QString lineText(int n, const QString &rows)
 {
     return QString::number(n) + ": " + rows;

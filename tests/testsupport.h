@@ -54,6 +54,8 @@ private:
 };
 
 std::unique_ptr<TForm1> makeShownForm();
+// A shown window after a press of "Find all solutions".
+std::unique_ptr<TForm1> makeListedForm();
 QString lineText(int n, const QString &rows);
 QStringList boardTexts(TStringGrid *grid);
 void clickListLine(TListBox *list, int line);

@@ -42,11 +42,7 @@ class TestEnumeration : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        form = makeShownForm();
-        QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
-    }
+    void init() { form = makeListedForm(); }
     void cleanup() { form.reset(); }
 
     void listsHeaderAndAll92InWirthsOrder();

@@ -32,11 +32,7 @@ class TestViewer : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        form = makeShownForm();
-        QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
-    }
+    void init() { form = makeListedForm(); }
     void cleanup() { form.reset(); }
 
     void drawsTheSelectedSolution_data();
