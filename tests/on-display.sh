@@ -30,6 +30,8 @@ wayland)
     for _ in $(seq 100); do [ -S "$runtime/wayland-test" ] && break; sleep 0.1; done
     export WAYLAND_DISPLAY=wayland-test
     unset DISPLAY
+    # Full stacks, so that leaks kept by the Wayland libraries until exit are recognised.
+    [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
     ;;
 *)
     echo "unknown platform $platform" >&2
