@@ -23,11 +23,12 @@ TForm1 *Form1 = nullptr;
 int main(int argc, char *argv[])
 {
     if (!hasDisplay()) {
-        std::fputs("velmora: there is no display to open the window on (neither DISPLAY nor "
-                   "WAYLAND_DISPLAY is set).\n"
-                   "Start it from a desktop session, or under a virtual X server:\n"
-                   "    xvfb-run -a velmora\n",
-            stderr);
+        std::fprintf(stderr,
+            "velmora: there is no display to open the window on (neither DISPLAY nor "
+            "WAYLAND_DISPLAY is set).\n"
+            "Start it from a desktop session, or under a virtual X server:\n"
+            "    xvfb-run -a %s\n",
+            argv[0]);
         return 1;
     }
     TApplication Application(argc, argv);
