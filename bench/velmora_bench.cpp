@@ -131,7 +131,32 @@ void benchStop()
             static_cast<unsigned long long>(moment), double(ns) / 1e6);
     }
     app.setProcessMessagesHook({});
-    std::printf("stop: worst %.2f ms\n", double(worst) / 1e6);
+    std::printf("stop by placement: worst %.2f ms\n", double(worst) / 1e6);
+
+    // A person presses Stop some time after the search button, never within its first
+    // milliseconds: the same measure at moments in time after the press.
+    const qint64 afterMs[] = { 150, 300, 1000, 3000, 10000, 20000 };
+    worst = 0;
+    for (qint64 ms : afterMs) {
+        QElapsedTimer sinceStart;
+        QElapsedTimer sinceStop;
+        bool stopped = false;
+        app.setProcessMessagesHook([&] {
+            if (!stopped && sinceStart.elapsed() >= ms) {
+                stopped = true;
+                sinceStop.start();
+                QTest::mouseClick(form.StopBtn, Qt::LeftButton);
+            }
+        });
+        sinceStart.start();
+        form.CoexistingBtn->click();
+        const qint64 ns = sinceStop.nsecsElapsed();
+        worst = std::max(worst, ns);
+        std::printf("stop %5lld ms after the press: buttons back after %.2f ms\n",
+            static_cast<long long>(ms), double(ns) / 1e6);
+    }
+    app.setProcessMessagesHook({});
+    std::printf("stop by time: worst %.2f ms\n", double(worst) / 1e6);
 }
 
 } // namespace
