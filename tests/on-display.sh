@@ -39,4 +39,6 @@ wayland)
     ;;
 esac
 export QT_QPA_PLATFORM=$platform
+# Complete searches on a slow machine under sanitizers can outlast QtTest's five minutes.
+export QTEST_FUNCTION_TIMEOUT=${QTEST_FUNCTION_TIMEOUT:-900000}
 "$@"
