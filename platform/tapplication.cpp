@@ -32,8 +32,7 @@ TApplication::TApplication(int &argc, char **argv)
 
 TApplication::~TApplication()
 {
-    if (m_ownsMainForm)
-        delete m_mainForm.data();
+    delete m_mainForm.data();
 }
 
 TApplication &TApplication::instance()
@@ -53,7 +52,6 @@ void TApplication::adoptForm(TForm *form)
     if (m_mainForm)
         return;
     m_mainForm = form;
-    m_ownsMainForm = true;
     form->winId();
 }
 

@@ -61,7 +61,6 @@ private:
     TScreen m_screen;
     QPointer<TForm> m_mainForm;
     bool m_terminated = false;
-    bool m_ownsMainForm = false;
     quint64 m_processMessagesCount = 0;
     std::function<void()> m_hook;
     int m_exceptionCount = 0;

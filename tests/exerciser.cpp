@@ -175,7 +175,7 @@ private:
     }
     void pressKeyIn(QWidget *widget, Qt::Key key)
     {
-        clickWidget(widget == m_form.ListBox1 && widget->hasFocus() ? widget : widget);
+        clickWidget(widget);
         QTest::keyClick(m_form.windowHandle(), key);
     }
     Qt::Key randomKey(std::initializer_list<Qt::Key> keys)

@@ -16,27 +16,6 @@ bool TForm1Probe::allFlagsFree() const
     return true;
 }
 
-CellRecorder::CellRecorder(TStringGrid *grid)
-    : m_grid(grid)
-{
-    TStringGridModel *model = grid->gridModel();
-    m_data = QObject::connect(
-        model, &QAbstractItemModel::dataChanged, [this, model](const QModelIndex &index) {
-            const int row = index.row() + model->fixedRows();
-            m_writes.push_back({ index.column(), row, model->cell(index.column(), row) });
-        });
-    m_header = QObject::connect(model, &QAbstractItemModel::headerDataChanged,
-        [this, model](Qt::Orientation, int first, int) {
-            m_writes.push_back({ first, 0, model->cell(first, 0) });
-        });
-}
-
-CellRecorder::~CellRecorder()
-{
-    QObject::disconnect(m_data);
-    QObject::disconnect(m_header);
-}
-
 std::unique_ptr<TForm1> makeShownForm()
 {
     auto form = std::make_unique<TForm1>();

@@ -36,23 +36,6 @@ struct CellWrite
     QString text;
 };
 
-// Records every cell write of a grid, in order, from the grid's model notifications.
-class CellRecorder
-{
-public:
-    explicit CellRecorder(TStringGrid *grid);
-    ~CellRecorder();
-
-    const std::vector<CellWrite> &writes() const { return m_writes; }
-    void clear() { m_writes.clear(); }
-
-private:
-    TStringGrid *m_grid;
-    std::vector<CellWrite> m_writes;
-    QMetaObject::Connection m_data;
-    QMetaObject::Connection m_header;
-};
-
 std::unique_ptr<TForm1> makeShownForm();
 // A shown window after a press of "Find all solutions".
 std::unique_ptr<TForm1> makeListedForm();
