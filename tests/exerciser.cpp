@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -20,28 +19,6 @@ namespace {
 
 // What the board should show: the last drawing the program made.
 enum class Drawing { None, Viewer, Best, Cover };
-
-const QStringList CoverMembers { "4", "8", "13", "36", "12", "56", "77", "88", "22", "43", "42",
-    "89" };
-
-QStringList expectedLines()
-{
-    QStringList lines { "Rows by column" };
-    std::array<int, 8> rows { 1, 2, 3, 4, 5, 6, 7, 8 };
-    do {
-        bool safe = true;
-        for (int a = 0; a < 8 && safe; ++a)
-            for (int b = a + 1; b < 8 && safe; ++b)
-                safe = std::abs(rows[a] - rows[b]) != b - a;
-        if (!safe)
-            continue;
-        QString text;
-        for (int row : rows)
-            text += QString::number(row);
-        lines << lineText(int(lines.size()), text);
-    } while (std::next_permutation(rows.begin(), rows.end()));
-    return lines;
-}
 
 class Exerciser
 {
@@ -52,7 +29,7 @@ public:
         , m_probe(form)
         , m_rng(seed)
         , m_eventsLeft(events)
-        , m_lines(expectedLines())
+        , m_lines(expectedListLines())
         , m_memoText(form.Memo1->toPlainText())
     {
         QObject::connect(form.ListBox1, &TListBox::Click, [this] {
@@ -242,7 +219,7 @@ private:
         if (results->ColCount() == 1) {
             expect(results->Cells(0, 0) == "Best set", "cover heading");
             for (int r = 1; r <= 19; ++r)
-                expect(results->Cells(0, r) == (r <= 12 ? CoverMembers[r - 1] : QString()),
+                expect(results->Cells(0, r) == (r <= 12 ? coverMembers()[r - 1] : QString()),
                     "cover row " + QString::number(r));
         } else if (!results->Cells(0, 0).isEmpty()) {
             expect(results->Cells(0, 0) == "Current" && results->Cells(1, 0) == "Best so far",
@@ -270,7 +247,7 @@ private:
             drawn = best;
             break;
         case Drawing::Cover:
-            drawn = CoverMembers;
+            drawn = coverMembers();
             break;
         }
         QString expected[8][8];

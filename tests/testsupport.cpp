@@ -1,5 +1,9 @@
 #include "testsupport.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 #include "tstringgridmodel.h"
 
 bool TForm1Probe::allFlagsFree() const
@@ -36,6 +40,40 @@ std::unique_ptr<TForm1> makeListedForm()
 QString lineText(int n, const QString &rows)
 {
     return QString::number(n) + ": " + rows;
+}
+
+// The permutations of the rows in lexicographic order, keeping those with no two queens on a
+// diagonal.
+QStringList bruteForceSolutions()
+{
+    std::array<int, 8> rows { 1, 2, 3, 4, 5, 6, 7, 8 };
+    QStringList found;
+    do {
+        bool safe = true;
+        for (int a = 0; a < 8 && safe; ++a)
+            for (int b = a + 1; b < 8 && safe; ++b)
+                safe = std::abs(rows[a] - rows[b]) != b - a;
+        if (safe) {
+            QString text;
+            for (int row : rows)
+                text += QString::number(row);
+            found << text;
+        }
+    } while (std::next_permutation(rows.begin(), rows.end()));
+    return found;
+}
+
+QStringList expectedListLines()
+{
+    QStringList lines { "Rows by column" };
+    for (const QString &rows : bruteForceSolutions())
+        lines << lineText(int(lines.size()), rows);
+    return lines;
+}
+
+QStringList coverMembers()
+{
+    return { "4", "8", "13", "36", "12", "56", "77", "88", "22", "43", "42", "89" };
 }
 
 QStringList boardTexts(TStringGrid *grid)

@@ -40,6 +40,12 @@ std::unique_ptr<TForm1> makeShownForm();
 // A shown window after a press of "Find all solutions".
 std::unique_ptr<TForm1> makeListedForm();
 QString lineText(int n, const QString &rows);
+// Every non-attacking placement's rows, found independently of the program.
+QStringList bruteForceSolutions();
+// The list as "Find all solutions" must leave it: the header, then the numbered solutions.
+QStringList expectedListLines();
+// The smallest greedy cover, in the order the covering search lists it.
+QStringList coverMembers();
 QStringList boardTexts(TStringGrid *grid);
 void clickListLine(TListBox *list, int line);
 

@@ -453,8 +453,7 @@ void TestCoexisting::coverShownInsideASearchStaysOnShow()
     runSearch();
     QCOMPARE(form->StringGrid1->ColCount(), 1);
     QCOMPARE(form->StringGrid1->Cells(0, 0), QString("Best set"));
-    QCOMPARE(column(form->StringGrid1, 0, 1, 12),
-        QStringList({ "4", "8", "13", "36", "12", "56", "77", "88", "22", "43", "42", "89" }));
+    QCOMPARE(column(form->StringGrid1, 0, 1, 12), coverMembers());
     QCOMPARE(boardTexts(form->StringGrid2), coverBoard);
     QVERIFY(form->WirthBtn->isEnabled() && form->CoveringBtn->isEnabled());
     QVERIFY(!QApplication::overrideCursor());

@@ -1,31 +1,6 @@
 #include "testsupport.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
-
 namespace {
-
-// Every non-attacking placement, independently of the program: the permutations of the rows in
-// lexicographic order, keeping those with no two queens on a diagonal.
-QStringList bruteForceSolutions()
-{
-    std::array<int, 8> rows { 1, 2, 3, 4, 5, 6, 7, 8 };
-    QStringList found;
-    do {
-        bool safe = true;
-        for (int a = 0; a < 8 && safe; ++a)
-            for (int b = a + 1; b < 8 && safe; ++b)
-                safe = std::abs(rows[a] - rows[b]) != b - a;
-        if (safe) {
-            QString text;
-            for (int row : rows)
-                text += QString::number(row);
-            found << text;
-        }
-    } while (std::next_permutation(rows.begin(), rows.end()));
-    return found;
-}
 
 QString rowsOf(const TSolution &solution)
 {
