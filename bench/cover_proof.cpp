@@ -6,6 +6,8 @@
 // when even the k solutions that add the most squares cannot fill what is left. A solution
 // tried at a node is barred from its later siblings, so every set is visited once.
 
+#include "queens.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -22,26 +24,8 @@ using Mask = std::uint64_t;
 std::vector<Mask> allSolutions()
 {
     std::vector<Mask> masks;
-    std::array<int, 8> rows {};
-    auto place = [&](auto &&self, int column) -> void {
-        for (int row = 0; row < 8; ++row) {
-            bool safe = true;
-            for (int c = 0; c < column && safe; ++c)
-                safe = rows[c] != row && std::abs(rows[c] - row) != column - c;
-            if (!safe)
-                continue;
-            rows[column] = row;
-            if (column < 7) {
-                self(self, column + 1);
-                continue;
-            }
-            Mask mask = 0;
-            for (int c = 0; c < 8; ++c)
-                mask |= Mask(1) << (c * 8 + rows[c]);
-            masks.push_back(mask);
-        }
-    };
-    place(place, 0);
+    for (const QueenRows &rows : queensSolutions())
+        masks.push_back(squaresOf(rows));
     return masks;
 }
 

@@ -1,30 +1,9 @@
 #include "leansearch.h"
 
 #include "leangrid.h"
+#include "queens.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-// The 92 solutions in Wirth's order, found by plain backtracking over bit masks.
-void solve(
-    int column, std::array<int, 8> &rows, int &found, std::array<std::array<int, 8>, 93> &table)
-{
-    for (int row = 0; row < 8; ++row) {
-        bool safe = true;
-        for (int c = 0; c < column && safe; ++c)
-            safe = rows[c] != row && std::abs(rows[c] - row) != column - c;
-        if (!safe)
-            continue;
-        rows[column] = row;
-        if (column == 7)
-            table[++found] = rows;
-        else
-            solve(column + 1, rows, found, table);
-    }
-}
-
-} // namespace
 
 LeanSearchWindow::LeanSearchWindow()
     : m_results(new LeanGrid(2, 20, 65, 19, this))
@@ -33,12 +12,11 @@ LeanSearchWindow::LeanSearchWindow()
     resize(688, 504);
     m_results->setGeometry(192, 208, 161, 265);
     m_board->setGeometry(400, 208, 273, 265);
-    std::array<int, 8> rows {};
-    int found = 0;
-    solve(0, rows, found, m_rows);
-    for (int n = 1; n <= 92; ++n)
-        for (int c = 0; c < 8; ++c)
-            m_masks[n] |= std::uint64_t(1) << (c * 8 + m_rows[n][c]);
+    const std::vector<QueenRows> solutions = queensSolutions();
+    for (int n = 1; n <= 92; ++n) {
+        m_rows[n] = solutions[std::size_t(n - 1)];
+        m_masks[n] = squaresOf(m_rows[n]);
+    }
 }
 
 void LeanSearchWindow::run()
