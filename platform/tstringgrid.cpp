@@ -193,15 +193,10 @@ void TStringGrid::paintCell(QPainter &painter, const QRect &rect, const QModelIn
         painter.fillRect(rect, palette().brush(QPalette::Highlight));
     if (!text.isEmpty()) {
         painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
-        const QRect textRect = rect.adjusted(3, 0, -2, 0);
-        if (const QStaticText *laidOut = staticText(text)) {
-            const QSizeF size = laidOut->size();
-            painter.drawStaticText(
-                QPointF(textRect.left(), rect.top() + (rect.height() - size.height()) / 2),
-                *laidOut);
-        } else {
-            painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
-        }
+        const QStaticText &laidOut = m_cellTexts.get(text, font());
+        painter.drawStaticText(
+            QPointF(rect.left() + 3, rect.top() + (rect.height() - laidOut.size().height()) / 2),
+            laidOut);
     }
     if (hasFocus() && index == currentIndex()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
@@ -225,37 +220,6 @@ QStringList TStringGrid::boardTexts() const
     return texts;
 }
 
-// The search rewrites the same few texts over and over: a text seen again is laid out once
-// and kept. A text drawn only once is not worth the preparation, which costs more than
-// drawing it directly.
-const QStaticText *TStringGrid::staticText(const QString &text) const
-{
-    auto found = m_staticTexts.find(text);
-    if (found != m_staticTexts.end())
-        return &*found;
-    if (m_staticTexts.size() >= MaxStaticTexts) {
-        m_staticTexts.clear();
-        m_seenTexts.clear();
-    }
-    if (!m_seenTexts.contains(text)) {
-        m_seenTexts.insert(text);
-        return nullptr;
-    }
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(QTransform(), font());
-    return &*m_staticTexts.insert(text, laidOut);
-}
-
-void TStringGrid::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange) {
-        m_staticTexts.clear();
-        m_seenTexts.clear();
-    }
-    QTableView::changeEvent(event);
-}
-
 void TStringGrid::paintSquare(
     QPainter &painter, const QRect &rect, const QModelIndex &index, const QStringList &texts) const
 {
@@ -275,23 +239,13 @@ void TStringGrid::paintSquare(
         QFont font = this->font();
         font.setBold(true);
         font.setPixelSize(std::max(8, rect.height() / 2));
-        if (font != m_squareFont) {
-            m_squareFont = font;
-            m_squareTexts.clear();
-        }
-        auto found = m_squareTexts.find(text);
-        if (found == m_squareTexts.end()) {
-            QStaticText laidOut(text);
-            laidOut.setTextFormat(Qt::PlainText);
-            laidOut.prepare(QTransform(), font);
-            found = m_squareTexts.insert(text, laidOut);
-        }
-        const QSizeF size = found->size();
+        const QStaticText &laidOut = m_squareTexts.get(text, font);
+        const QSizeF size = laidOut.size();
         painter.setFont(font);
         painter.setPen(QColor(0x20, 0x20, 0x20));
         painter.drawStaticText(QPointF(rect.left() + (rect.width() - size.width()) / 2,
                                    rect.top() + (rect.height() - size.height()) / 2),
-            *found);
+            laidOut);
         painter.setFont(this->font());
     }
     if (hasFocus() && index == currentIndex()) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QHash>
-#include <QSet>
-#include <QStaticText>
+#include "preparedtexts.h"
+
 #include <QTableView>
 
 class TStringGridModel;
@@ -54,14 +53,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index) const;
     void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
         const QStringList &texts) const;
     QStringList boardTexts() const;
-    const QStaticText *staticText(const QString &text) const;
     void updateHeader();
 
     TStringGridModel *m_model;
@@ -70,9 +67,6 @@ private:
     TScrollStyle m_scrollBars = ssBoth;
     bool m_chequered = false;
     QStringList m_paintedTexts;
-    static constexpr qsizetype MaxStaticTexts = 512;
-    mutable QHash<QString, QStaticText> m_staticTexts;
-    mutable QSet<QString> m_seenTexts;
-    mutable QFont m_squareFont;
-    mutable QHash<QString, QStaticText> m_squareTexts;
+    mutable PreparedTexts m_cellTexts;
+    mutable PreparedTexts m_squareTexts;
 };
