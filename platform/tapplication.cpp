@@ -16,7 +16,7 @@ const QEvent::Type QuitMessage = static_cast<QEvent::Type>(QEvent::User + 1);
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(prepareWindowSystem(argc), argv)
 {
     // A granted close ends the program through Terminate, never by hiding the last window.
     setQuitOnLastWindowClosed(false);
@@ -28,6 +28,18 @@ TApplication::TApplication(int &argc, char **argv)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         { QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
             QStringLiteral("DejaVu Sans") });
+}
+
+// Runs before the connection to the window system opens.
+int &TApplication::prepareWindowSystem(int &argc)
+{
+    // A search repaints one small cell per placement. Through a shared-memory image, each
+    // repaint of a cell first waits for the X server to finish reading the last one, a round
+    // trip every time; sent over the connection, the cell is queued and the search goes on.
+    // The server still draws every repaint, in order. A user's own setting wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    return argc;
 }
 
 TApplication::~TApplication()

@@ -55,6 +55,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    static int &prepareWindowSystem(int &argc);
     void adoptForm(TForm *form);
     bool deferFrame(QObject *receiver, QEvent *event);
 
