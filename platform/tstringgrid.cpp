@@ -2,6 +2,7 @@
 
 #include "tstringgridmodel.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
@@ -54,6 +55,9 @@ TStringGrid::TStringGrid(QWidget *parent)
     setDefaultRowHeight(m_defaultRowHeight);
     connect(m_model, &TStringGridModel::headerDataChanged, this,
         [this] { horizontalHeader()->viewport()->update(); });
+    // The headings come from the heading row alone; a rewritten cell is none of their business.
+    for (QHeaderView *header : { horizontalHeader(), verticalHeader() })
+        disconnect(m_model, &QAbstractItemModel::dataChanged, header, nullptr);
 }
 
 QString TStringGrid::Cells(int col, int row) const
@@ -142,22 +146,45 @@ void TStringGrid::updateHeader()
     header->setFixedHeight(m_defaultRowHeight + GridLineWidth);
 }
 
+// Every cell has the default size, so a cell's place follows from its column and row.
+int TStringGrid::colPitch() const
+{
+    return m_defaultColWidth + GridLineWidth;
+}
+
+int TStringGrid::rowPitch() const
+{
+    return m_defaultRowHeight + GridLineWidth;
+}
+
+QRect TStringGrid::sectionRect(int col, int row) const
+{
+    return { col * colPitch() - horizontalOffset(), row * rowPitch() - verticalOffset(), colPitch(),
+        rowPitch() };
+}
+
+// A single rewritten cell, thousands of times a second during a search, repaints only its own
+// rectangle; anything else, or a screen reader listening, takes the view's general path.
+void TStringGrid::dataChanged(
+    const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
+{
+    if (topLeft != bottomRight || !topLeft.isValid() || QAccessible::isActive()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    viewport()->update(sectionRect(topLeft.column(), topLeft.row()));
+}
+
 void TStringGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     const QRect dirty = event->rect();
     const int rows = m_model->rowCount();
     const int cols = m_model->columnCount();
-    int firstRow = rowAt(dirty.top());
-    int lastRow = rowAt(dirty.bottom());
-    int firstCol = columnAt(dirty.left());
-    int lastCol = columnAt(dirty.right());
-    if (firstRow < 0 || firstCol < 0)
-        return;
-    if (lastRow < 0)
-        lastRow = rows - 1;
-    if (lastCol < 0)
-        lastCol = cols - 1;
+    const int firstCol = std::max(0, (dirty.left() + horizontalOffset()) / colPitch());
+    const int lastCol = std::min(cols - 1, (dirty.right() + horizontalOffset()) / colPitch());
+    const int firstRow = std::max(0, (dirty.top() + verticalOffset()) / rowPitch());
+    const int lastRow = std::min(rows - 1, (dirty.bottom() + verticalOffset()) / rowPitch());
 
     const QColor gridColour = palette().color(QPalette::Mid);
     const QStringList texts = m_chequered ? boardTexts() : QStringList();
@@ -168,10 +195,8 @@ void TStringGrid::paintEvent(QPaintEvent *event)
             viewport()->update();
     }
     for (int col = firstCol; col <= lastCol; ++col) {
-        const int x = columnViewportPosition(col);
-        const int width = columnWidth(col);
         for (int row = firstRow; row <= lastRow; ++row) {
-            const QRect rect(x, rowViewportPosition(row), width, rowHeight(row));
+            const QRect rect = sectionRect(col, row);
             const QModelIndex index = m_model->index(row, col);
             if (m_chequered) {
                 paintSquare(painter, rect, index, texts);

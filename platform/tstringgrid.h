@@ -53,8 +53,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+        const QList<int> &roles = QList<int>()) override;
 
 private:
+    int colPitch() const;
+    int rowPitch() const;
+    QRect sectionRect(int col, int row) const;
     void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index) const;
     void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
         const QStringList &texts) const;
