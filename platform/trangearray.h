@@ -30,9 +30,12 @@ public:
 private:
     static void check(int index)
     {
-        if (index < Low || index > High)
-            throw ERangeError();
+        if (index < Low || index > High) [[unlikely]]
+            raiseRangeError();
     }
+
+    // Kept out of line, so that the checks stay small in the searches' inner loops.
+    [[noreturn, gnu::cold, gnu::noinline]] static void raiseRangeError() { throw ERangeError(); }
 
     std::array<T, High - Low + 1> m_items {};
 };
