@@ -38,8 +38,14 @@ void LeanGrid::paintEvent(QPaintEvent *event)
             const QRect rect = cellRect(col, row);
             painter.fillRect(rect.adjusted(0, 0, -1, -1), Qt::white);
             painter.setPen(Qt::black);
-            painter.drawText(rect.adjusted(3, 0, -3, -1), Qt::AlignLeft | Qt::AlignVCenter,
-                m_cells[index(col, row)]);
+            const QString &text = m_cells[index(col, row)];
+            if (!text.isEmpty()) {
+                const QStaticText &laidOut = staticText(text);
+                painter.drawStaticText(
+                    QPointF(rect.left() + 3,
+                        rect.top() + (rect.height() - 1 - laidOut.size().height()) / 2),
+                    laidOut);
+            }
             painter.setPen(Qt::gray);
             painter.drawLine(rect.topRight(), rect.bottomRight());
             painter.drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -52,6 +58,7 @@ const QStaticText &LeanGrid::staticText(const QString &text)
     auto found = m_texts.find(text);
     if (found == m_texts.end()) {
         QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
         laidOut.prepare(QTransform(), font());
         found = m_texts.insert(text, laidOut);
     }

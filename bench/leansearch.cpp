@@ -13,24 +13,28 @@ LeanSearchWindow::LeanSearchWindow()
     m_results->setGeometry(192, 208, 161, 265);
     m_board->setGeometry(400, 208, 273, 265);
     const std::vector<QueenRows> solutions = queensSolutions();
-    for (int n = 1; n <= 92; ++n) {
+    for (int n = 1; n <= 92; ++n)
         m_rows[n] = solutions[std::size_t(n - 1)];
-        m_masks[n] = squaresOf(m_rows[n]);
-    }
 }
 
 void LeanSearchWindow::run()
 {
     m_results->setCell(0, 0, QStringLiteral("Current"));
     m_results->setCell(1, 0, QStringLiteral("Best so far"));
-    tryDepth(1, 0);
+    tryDepth(1, TBoard());
 }
 
-void LeanSearchWindow::tryDepth(int depth, std::uint64_t board)
+void LeanSearchWindow::tryDepth(int depth, TBoard board)
 {
     for (int n = 1; n <= 92; ++n) {
-        if (board & m_masks[n])
+        const std::array<int, 8> &rows = m_rows[n];
+        bool fits = true;
+        for (int c = 1; c <= 8 && fits; ++c)
+            fits = board[c][rows[c - 1] + 1] == 0;
+        if (!fits)
             continue;
+        for (int c = 1; c <= 8; ++c)
+            board[c][rows[c - 1] + 1] = static_cast<std::uint8_t>(depth);
         ++m_placements;
         m_results->setCell(0, depth, QString::number(n) + QStringLiteral(" fits"));
         m_chosenAt[depth] = n;
@@ -39,7 +43,9 @@ void LeanSearchWindow::tryDepth(int depth, std::uint64_t board)
             m_bestDepth = depth;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        tryDepth(depth + 1, board | m_masks[n]);
+        tryDepth(depth + 1, board);
+        for (int c = 1; c <= 8; ++c)
+            board[c][rows[c - 1] + 1] = 0;
         m_results->setCell(0, depth, QString());
     }
 }

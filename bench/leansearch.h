@@ -1,5 +1,7 @@
 #pragma once
 
+#include "types.h"
+
 #include <QWidget>
 
 #include <array>
@@ -7,8 +9,9 @@
 
 class LeanGrid;
 
-// The co-existing search with the same cell writes and one dispatch per placement, drawn on
-// lean grids in a bare window of the real one's size.
+// The co-existing search with the same fit test on a copied board, the same cell writes and
+// one dispatch per placement, drawn on lean grids in a bare window of the real one's size:
+// only the display differs from the real window's search.
 class LeanSearchWindow : public QWidget
 {
 public:
@@ -18,13 +21,12 @@ public:
     quint64 placements() const { return m_placements; }
 
 private:
-    void tryDepth(int depth, std::uint64_t board);
+    void tryDepth(int depth, TBoard board);
     void showNewBest(int depth);
 
     LeanGrid *m_results;
     LeanGrid *m_board;
     std::array<std::array<int, 8>, 93> m_rows {};
-    std::array<std::uint64_t, 93> m_masks {};
     std::array<int, 93> m_chosenAt {};
     int m_bestDepth = 0;
     quint64 m_placements = 0;

@@ -1,7 +1,8 @@
 // Measures the program's long tasks on the display it is given (Xvfb in practice):
 //   velmora_bench [search] [lean] [covering] [stop] ...
-// Modes may repeat; the default interleaves three rounds of lean and search (the display
-// server's own cost varies from minute to minute) and then runs covering and stop.
+// Modes may repeat; the default runs stop first, so that its first moment is the program's
+// first search since start, then interleaves three rounds of lean and search (the display
+// server's own cost varies from minute to minute) and runs covering.
 // search:   one complete, undisturbed co-existing search in the real window
 // lean:     the same search and cell writes against the leanest grid we could write
 // covering: the covering search, handler and display included
@@ -135,7 +136,7 @@ void benchStop()
 
     // A person presses Stop some time after the search button, never within its first
     // milliseconds: the same measure at moments in time after the press.
-    const qint64 afterMs[] = { 150, 300, 1000, 3000, 10000, 20000 };
+    const qint64 afterMs[] = { 150, 300, 1000, 3000, 6000, 9000 };
     worst = 0;
     for (qint64 ms : afterMs) {
         QElapsedTimer sinceStart;
@@ -150,6 +151,11 @@ void benchStop()
         });
         sinceStart.start();
         form.CoexistingBtn->click();
+        if (!stopped) {
+            std::printf("stop %5lld ms after the press: the search had ended\n",
+                static_cast<long long>(ms));
+            continue;
+        }
         const qint64 ns = sinceStop.nsecsElapsed();
         worst = std::max(worst, ns);
         std::printf("stop %5lld ms after the press: buttons back after %.2f ms\n",
@@ -166,7 +172,8 @@ int main(int argc, char *argv[])
     TApplication app(argc, argv);
     QStringList modes = app.arguments().mid(1);
     if (modes.isEmpty())
-        modes = { "lean", "search", "lean", "search", "lean", "search", "covering", "stop" };
+        modes = { "stop", "lean", "search", "lean", "search", "lean", "search", "lean", "search",
+            "lean", "search", "covering" };
     std::vector<double> search;
     std::vector<double> lean;
     for (const QString &mode : modes) {
@@ -186,6 +193,14 @@ int main(int argc, char *argv[])
                     "ratio %.2f\n",
             std::min(search.size(), lean.size()), bestSearch / 1e3, bestLean / 1e3,
             bestSearch / bestLean);
+        // The display server's speed drifts between rounds; a round and the one before it
+        // ran under much the same conditions.
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < std::min(search.size(), lean.size()); ++i)
+            ratios.push_back(search[i] / lean[i]);
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("ratio of each round to its lean round: median %.2f (%.2f to %.2f)\n",
+            ratios[ratios.size() / 2], ratios.front(), ratios.back());
     }
     return 0;
 }
