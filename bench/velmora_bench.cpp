@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -31,14 +32,24 @@ void waitUntilShown(QWidget &window)
     QTest::qWait(200);
 }
 
-void report(
-    const char *name, quint64 placements, quint64 dispatches, qint64 ns, long rssStart, long rssEnd)
+// The processor time of the calling thread: set beside the wall time, it tells whether the
+// program or the display server held a round up.
+qint64 threadCpuNs()
 {
-    std::printf("%-8s placements %llu, dispatches %llu, wall %.2f s, %.1f us per placement, "
-                "RSS %ld -> %ld KiB\n",
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void report(const char *name, quint64 placements, quint64 dispatches, qint64 ns, qint64 cpuNs,
+    long rssStart, long rssEnd)
+{
+    const double perPlacement = double(std::max<quint64>(placements, 1));
+    std::printf("%-8s placements %llu, dispatches %llu, wall %.2f s, %.1f us per placement "
+                "(program's thread busy %.1f us), RSS %ld -> %ld KiB\n",
         name, static_cast<unsigned long long>(placements),
         static_cast<unsigned long long>(dispatches), double(ns) / 1e9,
-        double(ns) / 1e3 / double(std::max<quint64>(placements, 1)), rssStart, rssEnd);
+        double(ns) / 1e3 / perPlacement, double(cpuNs) / 1e3 / perPlacement, rssStart, rssEnd);
     std::fflush(stdout);
 }
 
@@ -67,11 +78,13 @@ double benchSearch()
     const quint64 dispatchesBefore = app.processMessagesCount();
     const long rssStart = residentKiB();
     QElapsedTimer timer;
+    const qint64 cpuStart = threadCpuNs();
     timer.start();
     form.CoexistingBtn->click();
     const qint64 ns = timer.nsecsElapsed();
+    const qint64 cpuNs = threadCpuNs() - cpuStart;
     app.setProcessMessagesHook({});
-    report("search", placements, app.processMessagesCount() - dispatchesBefore, ns, rssStart,
+    report("search", placements, app.processMessagesCount() - dispatchesBefore, ns, cpuNs, rssStart,
         residentKiB());
     std::printf("         RSS from the 20000th placement on: %ld .. %ld KiB\n", rssLow, rssHigh);
     return double(ns) / double(placements);
@@ -83,10 +96,12 @@ double benchLean()
     waitUntilShown(window);
     const long rssStart = residentKiB();
     QElapsedTimer timer;
+    const qint64 cpuStart = threadCpuNs();
     timer.start();
     window.run();
     const qint64 ns = timer.nsecsElapsed();
-    report("lean", window.placements(), window.placements(), ns, rssStart, residentKiB());
+    report("lean", window.placements(), window.placements(), ns, threadCpuNs() - cpuStart, rssStart,
+        residentKiB());
     return double(ns) / double(window.placements());
 }
 
