@@ -40,7 +40,7 @@ void LeanGrid::paintEvent(QPaintEvent *event)
             painter.setPen(Qt::black);
             const QString &text = m_cells[index(col, row)];
             if (!text.isEmpty()) {
-                const QStaticText &laidOut = staticText(text);
+                const QStaticText &laidOut = m_texts.get(text, font());
                 painter.drawStaticText(
                     QPointF(rect.left() + 3,
                         rect.top() + (rect.height() - 1 - laidOut.size().height()) / 2),
@@ -51,16 +51,4 @@ void LeanGrid::paintEvent(QPaintEvent *event)
             painter.drawLine(rect.bottomLeft(), rect.bottomRight());
         }
     }
-}
-
-const QStaticText &LeanGrid::staticText(const QString &text)
-{
-    auto found = m_texts.find(text);
-    if (found == m_texts.end()) {
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), font());
-        found = m_texts.insert(text, laidOut);
-    }
-    return *found;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QHash>
-#include <QStaticText>
+#include "preparedtexts.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -24,12 +24,11 @@ protected:
 private:
     std::size_t index(int col, int row) const { return std::size_t(row * m_cols + col); }
     QRect cellRect(int col, int row) const;
-    const QStaticText &staticText(const QString &text);
 
     int m_cols;
     int m_rows;
     int m_cellWidth;
     int m_cellHeight;
     std::vector<QString> m_cells;
-    QHash<QString, QStaticText> m_texts;
+    PreparedTexts m_texts;
 };
