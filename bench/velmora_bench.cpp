@@ -1,8 +1,8 @@
 // Measures the program's long tasks on the display it is given (Xvfb in practice):
 //   velmora_bench [search] [lean] [covering] [stop] ...
 // Modes may repeat; the default runs stop first, so that its first moment is the program's
-// first search since start, then interleaves three rounds of lean and search (the display
-// server's own cost varies from minute to minute) and runs covering.
+// first search since start, then interleaves five rounds of lean and search (the machine's
+// speed drifts from round to round) and runs covering.
 // search:   one complete, undisturbed co-existing search in the real window
 // lean:     the same search and cell writes against the leanest grid we could write
 // covering: the covering search, handler and display included
