@@ -43,6 +43,9 @@ TStringGrid::TStringGrid(QWidget *parent)
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // The grid fills its own background in the painter it draws the cells with, so that a
+    // repaint of one cell opens a single painter rather than one for the background as well.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalHeader()->hide();
     for (QHeaderView *header : { horizontalHeader(), verticalHeader() }) {
         header->setMinimumSectionSize(1);
@@ -187,6 +190,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     const int lastRow = std::min(rows - 1, (dirty.bottom() + verticalOffset()) / rowPitch());
 
     const QColor gridColour = palette().color(QPalette::Mid);
+    painter.fillRect(dirty, viewport()->palette().brush(QPalette::Base));
     const QStringList texts = m_chequered ? boardTexts() : QStringList();
     // A new set of numbers can change the colour of squares that were not rewritten.
     if (m_chequered && texts != m_paintedTexts) {
