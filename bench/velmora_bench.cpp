@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -32,24 +32,42 @@ void waitUntilShown(QWidget &window)
     QTest::qWait(200);
 }
 
-// The processor time of the calling thread: set beside the wall time, it tells whether the
-// program or the display server held a round up.
-qint64 threadCpuNs()
+// The processor time of the calling thread, in the program and in the kernel on its behalf:
+// set beside the wall time, it tells whether the program or the display server held a round up.
+struct ThreadTimes
 {
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    qint64 userNs = 0;
+    qint64 systemNs = 0;
+
+    ThreadTimes operator-(const ThreadTimes &start) const
+    {
+        return { userNs - start.userNs, systemNs - start.systemNs };
+    }
+};
+
+qint64 nanoseconds(const timeval &time)
+{
+    return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_usec) * 1000;
 }
 
-void report(const char *name, quint64 placements, quint64 dispatches, qint64 ns, qint64 cpuNs,
-    long rssStart, long rssEnd)
+ThreadTimes threadTimes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return { nanoseconds(usage.ru_utime), nanoseconds(usage.ru_stime) };
+}
+
+void report(const char *name, quint64 placements, quint64 dispatches, qint64 ns,
+    const ThreadTimes &busy, long rssStart, long rssEnd)
 {
     const double perPlacement = double(std::max<quint64>(placements, 1));
     std::printf("%-8s placements %llu, dispatches %llu, wall %.2f s, %.1f us per placement "
-                "(program's thread busy %.1f us), RSS %ld -> %ld KiB\n",
+                "(program's thread busy %.1f us in the program, %.1f us in the kernel), "
+                "RSS %ld -> %ld KiB\n",
         name, static_cast<unsigned long long>(placements),
         static_cast<unsigned long long>(dispatches), double(ns) / 1e9,
-        double(ns) / 1e3 / perPlacement, double(cpuNs) / 1e3 / perPlacement, rssStart, rssEnd);
+        double(ns) / 1e3 / perPlacement, double(busy.userNs) / 1e3 / perPlacement,
+        double(busy.systemNs) / 1e3 / perPlacement, rssStart, rssEnd);
     std::fflush(stdout);
 }
 
@@ -78,13 +96,13 @@ double benchSearch()
     const quint64 dispatchesBefore = app.processMessagesCount();
     const long rssStart = residentKiB();
     QElapsedTimer timer;
-    const qint64 cpuStart = threadCpuNs();
+    const ThreadTimes busyStart = threadTimes();
     timer.start();
     form.CoexistingBtn->click();
     const qint64 ns = timer.nsecsElapsed();
-    const qint64 cpuNs = threadCpuNs() - cpuStart;
+    const ThreadTimes busy = threadTimes() - busyStart;
     app.setProcessMessagesHook({});
-    report("search", placements, app.processMessagesCount() - dispatchesBefore, ns, cpuNs, rssStart,
+    report("search", placements, app.processMessagesCount() - dispatchesBefore, ns, busy, rssStart,
         residentKiB());
     std::printf("         RSS from the 20000th placement on: %ld .. %ld KiB\n", rssLow, rssHigh);
     return double(ns) / double(placements);
@@ -96,12 +114,12 @@ double benchLean()
     waitUntilShown(window);
     const long rssStart = residentKiB();
     QElapsedTimer timer;
-    const qint64 cpuStart = threadCpuNs();
+    const ThreadTimes busyStart = threadTimes();
     timer.start();
     window.run();
     const qint64 ns = timer.nsecsElapsed();
-    report("lean", window.placements(), window.placements(), ns, threadCpuNs() - cpuStart, rssStart,
-        residentKiB());
+    report("lean", window.placements(), window.placements(), ns, threadTimes() - busyStart,
+        rssStart, residentKiB());
     return double(ns) / double(window.placements());
 }
 
