@@ -1,8 +1,8 @@
 // Measures the program's long tasks on the display it is given (Xvfb in practice):
 //   velmora_bench [search] [lean] [covering] [stop] ...
 // Modes may repeat; the default runs stop first, so that its first moment is the program's
-// first search since start, then interleaves five rounds of lean and search (the machine's
-// speed drifts from round to round) and runs covering.
+// first search since start, then runs five rounds of search, each between two rounds of lean
+// (the machine's speed drifts from round to round), and runs covering.
 // search:   one complete, undisturbed co-existing search in the real window
 // lean:     the same search and cell writes against the leanest grid we could write
 // covering: the covering search, handler and display included
@@ -198,6 +198,65 @@ void benchStop()
     std::printf("stop by time: worst %.2f ms\n", double(worst) / 1e6);
 }
 
+// A round of the search and its time per placement, in the order the rounds ran.
+struct Round
+{
+    bool real = false;
+    double nsPerPlacement = 0;
+};
+
+// The machine's speed drifts over a run; the lean rounds just before and just after a real
+// round ran under much the same conditions, and their mean cancels a steady drift.
+std::vector<double> ratiosToNeighbours(const std::vector<Round> &rounds)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        if (!rounds[i].real)
+            continue;
+        double sum = 0;
+        int count = 0;
+        for (std::size_t j = i; j-- > 0;)
+            if (!rounds[j].real) {
+                sum += rounds[j].nsPerPlacement;
+                ++count;
+                break;
+            }
+        for (std::size_t j = i + 1; j < rounds.size(); ++j)
+            if (!rounds[j].real) {
+                sum += rounds[j].nsPerPlacement;
+                ++count;
+                break;
+            }
+        if (count > 0)
+            ratios.push_back(rounds[i].nsPerPlacement / (sum / count));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios;
+}
+
+double best(const std::vector<Round> &rounds, bool real)
+{
+    double fastest = 0;
+    for (const Round &round : rounds)
+        if (round.real == real && (fastest == 0 || round.nsPerPlacement < fastest))
+            fastest = round.nsPerPlacement;
+    return fastest;
+}
+
+void reportRatios(const std::vector<Round> &rounds)
+{
+    const double bestSearch = best(rounds, true);
+    const double bestLean = best(rounds, false);
+    if (bestSearch == 0 || bestLean == 0)
+        return;
+    std::printf("best rounds: real window %.1f us, lean floor %.1f us per placement; ratio %.2f\n",
+        bestSearch / 1e3, bestLean / 1e3, bestSearch / bestLean);
+    const std::vector<double> ratios = ratiosToNeighbours(rounds);
+    std::printf("each real round against the lean rounds either side of it: median %.2f "
+                "(%.2f to %.2f)\n",
+        ratios[ratios.size() / 2], ratios.front(), ratios.back());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -206,34 +265,18 @@ int main(int argc, char *argv[])
     QStringList modes = app.arguments().mid(1);
     if (modes.isEmpty())
         modes = { "stop", "lean", "search", "lean", "search", "lean", "search", "lean", "search",
-            "lean", "search", "covering" };
-    std::vector<double> search;
-    std::vector<double> lean;
+            "lean", "search", "lean", "covering" };
+    std::vector<Round> rounds;
     for (const QString &mode : modes) {
         if (mode == "search")
-            search.push_back(benchSearch());
+            rounds.push_back({ true, benchSearch() });
         else if (mode == "lean")
-            lean.push_back(benchLean());
+            rounds.push_back({ false, benchLean() });
         else if (mode == "covering")
             benchCovering();
         else if (mode == "stop")
             benchStop();
     }
-    if (!search.empty() && !lean.empty()) {
-        const double bestSearch = *std::min_element(search.begin(), search.end());
-        const double bestLean = *std::min_element(lean.begin(), lean.end());
-        std::printf("best of %zu: real window %.1f us, lean floor %.1f us per placement; "
-                    "ratio %.2f\n",
-            std::min(search.size(), lean.size()), bestSearch / 1e3, bestLean / 1e3,
-            bestSearch / bestLean);
-        // The display server's speed drifts between rounds; a round and the one before it
-        // ran under much the same conditions.
-        std::vector<double> ratios;
-        for (std::size_t i = 0; i < std::min(search.size(), lean.size()); ++i)
-            ratios.push_back(search[i] / lean[i]);
-        std::sort(ratios.begin(), ratios.end());
-        std::printf("ratio of each round to its lean round: median %.2f (%.2f to %.2f)\n",
-            ratios[ratios.size() / 2], ratios.front(), ratios.back());
-    }
+    reportRatios(rounds);
     return 0;
 }
