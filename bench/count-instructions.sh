@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Counts the instructions the program's thread spends per placement in one benchmark mode,
+# under callgrind on a fresh Xvfb:
+#   bench/count-instructions.sh BENCH_EXECUTABLE search|lean
+# Wall time on a shared machine drifts from round to round; counted instructions do not. The
+# counters are zeroed once the search is well under way and read two minutes later, so that
+# start-up and the first layout of each text stay out of the figure. Needs valgrind.
+set -euo pipefail
+bench=$(realpath "$1")
+mode=$2
+out=$(mktemp -d)
+# The tool's own process, not xvfb-run's shell, which carries the same arguments.
+tool_pid() {
+    local pid
+    for pid in $(pgrep -f -- "--callgrind-out-file=$out/count"); do
+        [[ $(cat "/proc/$pid/comm" 2>/dev/null) == callgrind* ]] && echo "$pid"
+    done
+    return 0
+}
+trap 'kill $(tool_pid) 2>/dev/null || true; rm -rf "$out"' EXIT
+
+xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --tool=callgrind \
+    --callgrind-out-file="$out/count" "$bench" "$mode" >"$out/log" 2>&1 &
+sleep 90
+pid=$(tool_pid)
+callgrind_control -z "$pid" >/dev/null 2>&1
+sleep 120
+callgrind_control -d "$pid" >/dev/null 2>&1
+sleep 3
+
+dump=$(ls "$out"/count.*)
+totals=$(callgrind_annotate "$dump" | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1 }')
+# Every placement dispatches once: the calls to processEvents count the placements.
+callgrind_annotate --tree=calling --inclusive=yes "$dump" >"$out/tree"
+placements=$(grep -oP 'processEvents\(QFlags<QEventLoop::ProcessEventsFlag>\) \(\K[\d,]+(?=x\))' \
+    "$out/tree" | sed -n 1p | tr -d ,)
+echo "$mode: $totals instructions over $placements placements," \
+    "$((totals / placements)) per placement"
