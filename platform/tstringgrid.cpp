@@ -190,7 +190,12 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     const int lastRow = std::min(rows - 1, (dirty.bottom() + verticalOffset()) / rowPitch());
 
     const QColor gridColour = palette().color(QPalette::Mid);
-    painter.fillRect(dirty, viewport()->palette().brush(QPalette::Base));
+    const QBrush &background = viewport()->palette().brush(QPalette::Base);
+    // A plain colour takes the painter's solid fill, quicker than its general brush fill.
+    if (background.style() == Qt::SolidPattern)
+        painter.fillRect(dirty, background.color());
+    else
+        painter.fillRect(dirty, background);
     const QStringList texts = m_chequered ? boardTexts() : QStringList();
     // A new set of numbers can change the colour of squares that were not rewritten.
     if (m_chequered && texts != m_paintedTexts) {
