@@ -4,6 +4,9 @@ TForm1::TForm1(QWidget *parent)
     : TForm(parent)
 {
     setupUi(this);
+    // The results grid repaints a cell thousands of times a second during a search; on top of
+    // the stacking order, none of its siblings has to be checked for covering that cell.
+    StringGrid1->raise();
 }
 
 void TForm1::StopBtnClick()
