@@ -2,7 +2,6 @@
 
 #include "tstringgridmodel.h"
 
-#include <QAccessible>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,6 +60,19 @@ TStringGrid::TStringGrid(QWidget *parent)
     // The headings come from the heading row alone; a rewritten cell is none of their business.
     for (QHeaderView *header : { horizontalHeader(), verticalHeader() })
         disconnect(m_model, &QAbstractItemModel::dataChanged, header, nullptr);
+    m_accessibilityActive = QAccessible::isActive();
+    QAccessible::installActivationObserver(this);
+}
+
+TStringGrid::~TStringGrid()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+// Asked at every cell write; told only when a screen reader comes or goes.
+void TStringGrid::accessibilityActiveChanged(bool active)
+{
+    m_accessibilityActive = active;
 }
 
 QString TStringGrid::Cells(int col, int row) const
@@ -171,7 +183,7 @@ QRect TStringGrid::sectionRect(int col, int row) const
 void TStringGrid::dataChanged(
     const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
-    if (topLeft != bottomRight || !topLeft.isValid() || QAccessible::isActive()) {
+    if (topLeft != bottomRight || !topLeft.isValid() || m_accessibilityActive) {
         QTableView::dataChanged(topLeft, bottomRight, roles);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "preparedtexts.h"
 
+#include <QAccessible>
 #include <QTableView>
 
 class TStringGridModel;
@@ -9,7 +10,7 @@ class TStringGridModel;
 // A grid of text cells addressed column first, both counted from 0. The fixed rows at the top
 // are drawn as headings; the other cells can be navigated and selected but not edited.
 // Painting is kept lean, since the program may rewrite a cell thousands of times a second.
-class TStringGrid : public QTableView
+class TStringGrid : public QTableView, private QAccessible::ActivationObserver
 {
     Q_OBJECT
     Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
@@ -26,6 +27,7 @@ public:
     Q_ENUM(TScrollStyle)
 
     explicit TStringGrid(QWidget *parent = nullptr);
+    ~TStringGrid() override;
 
     QString Cells(int col, int row) const;
     void setCells(int col, int row, const QString &text);
@@ -57,6 +59,7 @@ protected:
         const QList<int> &roles = QList<int>()) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
     int colPitch() const;
     int rowPitch() const;
     QRect sectionRect(int col, int row) const;
@@ -71,6 +74,7 @@ private:
     int m_defaultRowHeight = 24;
     TScrollStyle m_scrollBars = ssBoth;
     bool m_chequered = false;
+    bool m_accessibilityActive = false;
     QStringList m_paintedTexts;
     mutable PreparedTexts m_cellTexts;
     mutable PreparedTexts m_squareTexts;
