@@ -60,6 +60,9 @@ TStringGrid::TStringGrid(QWidget *parent)
     // The headings come from the heading row alone; a rewritten cell is none of their business.
     for (QHeaderView *header : { horizontalHeader(), verticalHeader() })
         disconnect(m_model, &QAbstractItemModel::dataChanged, header, nullptr);
+    // The viewport repaints a cell thousands of times a second during a search; on top of the
+    // grid's other children, none of them has to be checked for covering that cell.
+    viewport()->raise();
     m_accessibilityActive = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
 }
