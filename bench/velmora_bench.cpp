@@ -79,7 +79,8 @@ double benchSearch()
     quint64 placements = 0;
     QObject::connect(form.StringGrid1->gridModel(), &QAbstractItemModel::dataChanged,
         [&](const QModelIndex &index) {
-            if (index.column() == 0 && !form.StringGrid1->Cells(0, index.row() + 1).isEmpty())
+            if (index.column() == 0
+                && !form.StringGrid1->gridModel()->cell(0, index.row() + 1).isEmpty())
                 ++placements;
         });
     // Memory is sampled along the way: it must stay flat from one placement to the next.
