@@ -150,10 +150,6 @@ void TStringGrid::setChequered(bool chequered)
 {
     m_chequered = chequered;
     setShowGrid(!chequered);
-    QPalette colours = viewport()->palette();
-    colours.setColor(
-        QPalette::Base, palette().color(chequered ? QPalette::Window : QPalette::Base));
-    viewport()->setPalette(colours);
     viewport()->update();
 }
 
@@ -204,8 +200,10 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     const int firstRow = std::max(0, (dirty.top() + verticalOffset()) / rowPitch());
     const int lastRow = std::min(rows - 1, (dirty.bottom() + verticalOffset()) / rowPitch());
 
-    const QColor gridColour = palette().color(QPalette::Mid);
-    const QBrush &background = viewport()->palette().brush(QPalette::Base);
+    // Looked up once a paint: each lookup asks whether the window is active.
+    const QPalette &colours = palette();
+    // Around a board, the window's own colour shows.
+    const QBrush &background = colours.brush(m_chequered ? QPalette::Window : QPalette::Base);
     // A plain colour takes the painter's solid fill, quicker than its general brush fill.
     if (background.style() == Qt::SolidPattern)
         painter.fillRect(dirty, background.color());
@@ -223,32 +221,33 @@ void TStringGrid::paintEvent(QPaintEvent *event)
             const QRect rect = sectionRect(col, row);
             const QModelIndex index = m_model->index(row, col);
             if (m_chequered) {
-                paintSquare(painter, rect, index, texts);
+                paintSquare(painter, rect, index, colours, texts);
                 continue;
             }
-            paintCell(painter, rect.adjusted(0, 0, -1, -1), index);
-            painter.setPen(gridColour);
+            paintCell(painter, rect.adjusted(0, 0, -1, -1), index, colours);
+            painter.setPen(colours.color(QPalette::Mid));
             painter.drawLine(rect.topRight(), rect.bottomRight());
             painter.drawLine(rect.bottomLeft(), rect.bottomRight());
         }
     }
 }
 
-void TStringGrid::paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index) const
+void TStringGrid::paintCell(
+    QPainter &painter, const QRect &rect, const QModelIndex &index, const QPalette &colours) const
 {
     const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
     const bool selected = selectionModel()->isSelected(index);
     if (selected)
-        painter.fillRect(rect, palette().brush(QPalette::Highlight));
+        painter.fillRect(rect, colours.brush(QPalette::Highlight));
     if (!text.isEmpty()) {
-        painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QStaticText &laidOut = m_cellTexts.get(text, font());
         painter.drawStaticText(
             QPointF(rect.left() + 3, rect.top() + (rect.height() - laidOut.size().height()) / 2),
             laidOut);
     }
     if (hasFocus() && index == currentIndex()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setPen(QPen(colours.color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
 }
@@ -269,8 +268,8 @@ QStringList TStringGrid::boardTexts() const
     return texts;
 }
 
-void TStringGrid::paintSquare(
-    QPainter &painter, const QRect &rect, const QModelIndex &index, const QStringList &texts) const
+void TStringGrid::paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
+    const QPalette &colours, const QStringList &texts) const
 {
     const bool dark = (index.row() + index.column()) % 2 == 1;
     const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
@@ -282,7 +281,7 @@ void TStringGrid::paintSquare(
             fill = fill.darker(112);
     }
     if (selectionModel()->isSelected(index))
-        fill = palette().color(QPalette::Highlight);
+        fill = colours.color(QPalette::Highlight);
     painter.fillRect(rect, fill);
     if (!text.isEmpty()) {
         QFont font = this->font();
@@ -298,7 +297,7 @@ void TStringGrid::paintSquare(
         painter.setFont(this->font());
     }
     if (hasFocus() && index == currentIndex()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
         painter.drawRect(rect.adjusted(1, 1, -1, -1));
     }
 }

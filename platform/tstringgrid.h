@@ -63,9 +63,10 @@ private:
     int colPitch() const;
     int rowPitch() const;
     QRect sectionRect(int col, int row) const;
-    void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index) const;
+    void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index,
+        const QPalette &colours) const;
     void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
-        const QStringList &texts) const;
+        const QPalette &colours, const QStringList &texts) const;
     QStringList boardTexts() const;
     void updateHeader();
 
