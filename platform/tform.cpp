@@ -1,6 +1,7 @@
 #include "tform.h"
 
 #include "dispatch.h"
+#include "tstatusbar.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,6 +21,15 @@ void TForm::closeEvent(QCloseEvent *event)
         Application.Terminate();
     // The window stays on screen until the program has ended.
     event->ignore();
+}
+
+// The form aligns its status bar itself, rather than have the bar watch every event of the
+// form for a resize.
+void TForm::resizeEvent(QResizeEvent *event)
+{
+    for (TStatusBar *bar : findChildren<TStatusBar *>(Qt::FindDirectChildrenOnly))
+        bar->alignToParent();
+    QWidget::resizeEvent(event);
 }
 
 void TForm::showEvent(QShowEvent *event)

@@ -1,6 +1,5 @@
 #include "tstatusbar.h"
 
-#include <QEvent>
 #include <QLabel>
 
 TStatusBar::TStatusBar(QWidget *parent)
@@ -11,8 +10,6 @@ TStatusBar::TStatusBar(QWidget *parent)
     addWidget(m_panel, 1);
     setSizeGripEnabled(true);
     setFocusPolicy(Qt::NoFocus);
-    if (parent)
-        parent->installEventFilter(this);
 }
 
 QString TStatusBar::PanelText() const
@@ -26,15 +23,9 @@ void TStatusBar::setPanelText(const QString &text)
     m_panel->setAccessibleName(text);
 }
 
-bool TStatusBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parent() && event->type() == QEvent::Resize)
-        alignToParent();
-    return QStatusBar::eventFilter(watched, event);
-}
-
 void TStatusBar::alignToParent()
 {
     const QWidget *owner = parentWidget();
-    setGeometry(0, owner->height() - height(), owner->width(), height());
+    if (owner)
+        setGeometry(0, owner->height() - height(), owner->width(), height());
 }

@@ -4,8 +4,8 @@
 
 class QLabel;
 
-// A status bar that keeps itself along the bottom edge of its parent, across its whole width,
-// with one panel whose text is centred.
+// A status bar with one panel whose text is centred. The form keeps it along its bottom edge,
+// across its whole width.
 class TStatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -17,11 +17,8 @@ public:
     QString PanelText() const;
     void setPanelText(const QString &text);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     void alignToParent();
 
+private:
     QLabel *m_panel;
 };
