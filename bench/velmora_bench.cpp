@@ -170,7 +170,7 @@ void benchStop()
 
     // A person presses Stop some time after the search button, never within its first
     // milliseconds: the same measure at moments in time after the press.
-    const qint64 afterMs[] = { 150, 300, 1000, 3000, 6000, 9000 };
+    const qint64 afterMs[] = { 150, 300, 1000, 3000, 5000, 7000 };
     worst = 0;
     for (qint64 ms : afterMs) {
         QElapsedTimer sinceStart;
