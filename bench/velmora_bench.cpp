@@ -83,18 +83,20 @@ double benchSearch()
                 && !form.StringGrid1->gridModel()->cell(0, index.row() + 1).isEmpty())
                 ++placements;
         });
-    // Memory is sampled along the way: it must stay flat from one placement to the next.
+    // Memory is sampled along the way: it must stay flat from one placement to the next. The
+    // dispatches are counted from this search's start, as earlier rounds dispatched too.
+    const quint64 dispatchesBefore = app.processMessagesCount();
     long rssLow = residentKiB();
     long rssHigh = rssLow;
     app.setProcessMessagesHook([&] {
-        if (app.processMessagesCount() % 20000 == 0) {
+        const quint64 dispatches = app.processMessagesCount() - dispatchesBefore;
+        if (dispatches % 20000 == 0) {
             const long rss = residentKiB();
-            if (app.processMessagesCount() == 20000)
+            if (dispatches == 20000)
                 rssLow = rssHigh = rss;
             rssHigh = std::max(rssHigh, rss);
         }
     });
-    const quint64 dispatchesBefore = app.processMessagesCount();
     const long rssStart = residentKiB();
     QElapsedTimer timer;
     const ThreadTimes busyStart = threadTimes();
