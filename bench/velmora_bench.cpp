@@ -208,6 +208,15 @@ struct Round
     double nsPerPlacement = 0;
 };
 
+// The nearest lean round from a real one, stepping back (-1) or ahead (+1); null if none.
+const Round *nearestLean(const std::vector<Round> &rounds, std::size_t from, int step)
+{
+    for (auto i = qsizetype(from) + step; i >= 0 && i < qsizetype(rounds.size()); i += step)
+        if (!rounds[std::size_t(i)].real)
+            return &rounds[std::size_t(i)];
+    return nullptr;
+}
+
 // The machine's speed drifts over a run; the lean rounds just before and just after a real
 // round ran under much the same conditions, and their mean cancels a steady drift.
 std::vector<double> ratiosToNeighbours(const std::vector<Round> &rounds)
@@ -218,17 +227,10 @@ std::vector<double> ratiosToNeighbours(const std::vector<Round> &rounds)
             continue;
         double sum = 0;
         int count = 0;
-        for (std::size_t j = i; j-- > 0;)
-            if (!rounds[j].real) {
-                sum += rounds[j].nsPerPlacement;
+        for (const Round *lean : { nearestLean(rounds, i, -1), nearestLean(rounds, i, +1) })
+            if (lean) {
+                sum += lean->nsPerPlacement;
                 ++count;
-                break;
-            }
-        for (std::size_t j = i + 1; j < rounds.size(); ++j)
-            if (!rounds[j].real) {
-                sum += rounds[j].nsPerPlacement;
-                ++count;
-                break;
             }
         if (count > 0)
             ratios.push_back(rounds[i].nsPerPlacement / (sum / count));
