@@ -40,7 +40,7 @@ void LeanGrid::paintEvent(QPaintEvent *event)
             painter.setPen(Qt::black);
             const QString &text = m_cells[index(col, row)];
             if (!text.isEmpty()) {
-                const QStaticText &laidOut = m_texts.get(text, font());
+                const QStaticText &laidOut = m_texts.get(text, font()).laidOut;
                 painter.drawStaticText(
                     QPointF(rect.left() + 3,
                         rect.top() + (rect.height() - 1 - laidOut.size().height()) / 2),

@@ -1,8 +1,9 @@
 #include "preparedtexts.h"
 
+#include <QFontMetricsF>
 #include <QTransform>
 
-const QStaticText &PreparedTexts::get(const QString &text, const QFont &font)
+const PreparedText &PreparedTexts::get(const QString &text, const QFont &font)
 {
     if (font != m_font || m_texts.size() >= MaxTexts) {
         m_font = font;
@@ -13,7 +14,12 @@ const QStaticText &PreparedTexts::get(const QString &text, const QFont &font)
         QStaticText laidOut(text);
         laidOut.setTextFormat(Qt::PlainText);
         laidOut.prepare(QTransform(), font);
-        found = m_texts.insert(text, laidOut);
+        // The metrics measure from the baseline; a static text is drawn from its top.
+        const QFontMetricsF metrics(font);
+        const QRectF ink = text.isEmpty()
+            ? QRectF()
+            : metrics.boundingRect(text).translated(0, metrics.ascent());
+        found = m_texts.insert(text, { laidOut, ink });
     }
     return *found;
 }

@@ -2,18 +2,27 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRectF>
 #include <QStaticText>
+
+// A text laid out once for a font, and the pixels it covers when drawn with its top left at
+// (0, 0): a repaint of a rewritten text need cover no more than the old and the new one.
+struct PreparedText
+{
+    QStaticText laidOut;
+    QRectF ink;
+};
 
 // Texts laid out once for a font and drawn again from that layout: a grid rewrites the same
 // few texts over and over. A change of font, or too many texts, starts it afresh.
 class PreparedTexts
 {
 public:
-    const QStaticText &get(const QString &text, const QFont &font);
+    const PreparedText &get(const QString &text, const QFont &font);
 
 private:
     static constexpr qsizetype MaxTexts = 512;
 
     QFont m_font;
-    QHash<QString, QStaticText> m_texts;
+    QHash<QString, PreparedText> m_texts;
 };

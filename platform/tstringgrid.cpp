@@ -30,6 +30,12 @@ const QColor SolutionColours[] = {
     QColor(0xe0, 0xa0, 0xe0),
 };
 
+// Where a cell's text is drawn from: a little in from the left, centred in the height.
+QPointF textOrigin(const QRect &cell, const QStaticText &laidOut)
+{
+    return { cell.left() + 3.0, cell.top() + (cell.height() - laidOut.size().height()) / 2 };
+}
+
 } // namespace
 
 TStringGrid::TStringGrid(QWidget *parent)
@@ -57,6 +63,9 @@ TStringGrid::TStringGrid(QWidget *parent)
     setDefaultRowHeight(m_defaultRowHeight);
     connect(m_model, &TStringGridModel::headerDataChanged, this,
         [this] { horizontalHeader()->viewport()->update(); });
+    // New columns show texts written while they were away; a reset moves every cell.
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &TStringGrid::forgetInk);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TStringGrid::forgetInk);
     // The headings come from the heading row alone; a rewritten cell is none of their business.
     for (QHeaderView *header : { horizontalHeader(), verticalHeader() })
         disconnect(m_model, &QAbstractItemModel::dataChanged, header, nullptr);
@@ -126,12 +135,14 @@ void TStringGrid::setFixedRows(int count)
 
 void TStringGrid::setDefaultColWidth(int width)
 {
+    forgetInk();
     m_defaultColWidth = width;
     horizontalHeader()->setDefaultSectionSize(width + GridLineWidth);
 }
 
 void TStringGrid::setDefaultRowHeight(int height)
 {
+    forgetInk();
     m_defaultRowHeight = height;
     verticalHeader()->setDefaultSectionSize(height + GridLineWidth);
     updateHeader();
@@ -148,6 +159,7 @@ void TStringGrid::setScrollBars(TScrollStyle style)
 
 void TStringGrid::setChequered(bool chequered)
 {
+    forgetInk();
     m_chequered = chequered;
     setShowGrid(!chequered);
     viewport()->update();
@@ -177,16 +189,69 @@ QRect TStringGrid::sectionRect(int col, int row) const
         rowPitch() };
 }
 
-// A single rewritten cell, thousands of times a second during a search, repaints only its own
-// rectangle; anything else, or a screen reader listening, takes the view's general path.
+// The pixels a text covers in its cell, counted from the cell's top left; none for no text.
+QRect TStringGrid::inkInCell(const QString &text) const
+{
+    if (text.isEmpty())
+        return {};
+    const PreparedText &prepared = m_cellTexts.get(text, font());
+    const QRect cell(0, 0, m_defaultColWidth, m_defaultRowHeight);
+    const QRectF ink = prepared.ink.translated(textOrigin(cell, prepared.laidOut));
+    // A pixel more all round, for rounding and smoothing.
+    return ink.toAlignedRect().adjusted(-1, -1, 1, 1) & cell;
+}
+
+std::optional<QRect> &TStringGrid::drawnInk(int col, int row)
+{
+    if (col >= int(m_drawnInk.size()))
+        m_drawnInk.resize(std::size_t(col) + 1);
+    std::vector<std::optional<QRect>> &column = m_drawnInk[std::size_t(col)];
+    if (row >= int(column.size()))
+        column.resize(std::size_t(row) + 1);
+    return column[std::size_t(row)];
+}
+
+// After this, the next write of each cell repaints the whole cell.
+void TStringGrid::forgetInk()
+{
+    m_drawnInk.clear();
+}
+
+void TStringGrid::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        forgetInk();
+    QTableView::changeEvent(event);
+}
+
+// A single rewritten cell, thousands of times a second during a search, repaints only the
+// pixels of its old and its new text; anything else, or a screen reader listening, takes the
+// view's general path.
 void TStringGrid::dataChanged(
     const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
-    if (topLeft != bottomRight || !topLeft.isValid() || m_accessibilityActive) {
+    if (topLeft != bottomRight || !topLeft.isValid()) {
+        forgetInk();
         QTableView::dataChanged(topLeft, bottomRight, roles);
         return;
     }
-    viewport()->update(sectionRect(topLeft.column(), topLeft.row()));
+    const int col = topLeft.column();
+    const int row = topLeft.row();
+    // A board's squares change colour with their numbers: there the whole cell repaints.
+    const std::optional<QRect> ink = m_chequered
+        ? std::nullopt
+        : std::optional(inkInCell(m_model->cell(col, row + m_model->fixedRows())));
+    const std::optional<QRect> before = std::exchange(drawnInk(col, row), ink);
+    if (m_accessibilityActive) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const QRect cell = sectionRect(col, row);
+    if (!before || !ink) {
+        viewport()->update(cell);
+        return;
+    }
+    viewport()->update((*before | *ink).translated(cell.topLeft()));
 }
 
 void TStringGrid::paintEvent(QPaintEvent *event)
@@ -224,7 +289,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
                 paintSquare(painter, rect, index, colours, texts);
                 continue;
             }
-            paintCell(painter, rect.adjusted(0, 0, -1, -1), index, colours);
+            paintCell(painter, rect.adjusted(0, 0, -GridLineWidth, -GridLineWidth), index, colours);
             painter.setPen(colours.color(QPalette::Mid));
             painter.drawLine(rect.topRight(), rect.bottomRight());
             painter.drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -241,10 +306,8 @@ void TStringGrid::paintCell(
         painter.fillRect(rect, colours.brush(QPalette::Highlight));
     if (!text.isEmpty()) {
         painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        const QStaticText &laidOut = m_cellTexts.get(text, font());
-        painter.drawStaticText(
-            QPointF(rect.left() + 3, rect.top() + (rect.height() - laidOut.size().height()) / 2),
-            laidOut);
+        const QStaticText &laidOut = m_cellTexts.get(text, font()).laidOut;
+        painter.drawStaticText(textOrigin(rect, laidOut), laidOut);
     }
     if (hasFocus() && index == currentIndex()) {
         painter.setPen(QPen(colours.color(QPalette::Highlight), 1, Qt::DotLine));
@@ -287,7 +350,7 @@ void TStringGrid::paintSquare(QPainter &painter, const QRect &rect, const QModel
         QFont font = this->font();
         font.setBold(true);
         font.setPixelSize(std::max(8, rect.height() / 2));
-        const QStaticText &laidOut = m_squareTexts.get(text, font);
+        const QStaticText &laidOut = m_squareTexts.get(text, font).laidOut;
         const QSizeF size = laidOut.size();
         painter.setFont(font);
         painter.setPen(QColor(0x20, 0x20, 0x20));

@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QTableView>
 
+#include <optional>
+#include <vector>
+
 class TStringGridModel;
 
 // A grid of text cells addressed column first, both counted from 0. The fixed rows at the top
@@ -55,6 +58,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
         const QList<int> &roles = QList<int>()) override;
 
@@ -63,6 +67,9 @@ private:
     int colPitch() const;
     int rowPitch() const;
     QRect sectionRect(int col, int row) const;
+    QRect inkInCell(const QString &text) const;
+    std::optional<QRect> &drawnInk(int col, int row);
+    void forgetInk();
     void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index,
         const QPalette &colours) const;
     void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
@@ -77,6 +84,8 @@ private:
     bool m_chequered = false;
     bool m_accessibilityActive = false;
     QStringList m_paintedTexts;
+    // Per column and row, what the cell's last written text covers; none until written once.
+    std::vector<std::vector<std::optional<QRect>>> m_drawnInk;
     mutable PreparedTexts m_cellTexts;
     mutable PreparedTexts m_squareTexts;
 };

@@ -3,6 +3,7 @@
 #include "tstringgridmodel.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -13,6 +14,8 @@ class TestPlatform : public QObject
 private slots:
     void gridKeepsTextsOfRemovedColumns();
     void gridCellsAreColumnFirst();
+    void rewrittenCellShowsWhatAFullRepaintShows_data();
+    void rewrittenCellShowsWhatAFullRepaintShows();
     void cursorIsAPlainProperty_data();
     void cursorIsAPlainProperty();
     void listClickOnlyOnUserChanges();
@@ -52,6 +55,79 @@ void TestPlatform::gridCellsAreColumnFirst()
         QString("x"));
     QCOMPARE(grid.Cells(7, 2), QString());
     QVERIFY_THROWS_EXCEPTION(ERangeError, grid.setCells(-1, 0, "y"));
+}
+
+namespace {
+
+// What the window shows on its screen: the pixels its repaints left there.
+QImage shownPixels(QWidget &window)
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+} // namespace
+
+void TestPlatform::rewrittenCellShowsWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<bool>("selected");
+
+    const QFont plain;
+    QFont italic(plain);
+    italic.setItalic(true);
+    italic.setPointSize(14);
+    const struct
+    {
+        const char *name;
+        QStringList texts;
+        QFont font;
+        bool selected;
+    } rows[] = {
+        { "text written", { "", "1 fits" }, plain, false },
+        { "text taken back", { "92 fits", "" }, plain, false },
+        { "longer text", { "1 fits", "92 fits" }, plain, false },
+        { "shorter text", { "92 fits", "1 fits" }, plain, false },
+        { "taken back and rewritten before a repaint", { "92 fits", "", "3 fits" }, plain, false },
+        { "text wider than its cell", { "Best so far, and more", "x" }, plain, false },
+        { "accents and descenders", { "\u00c9g j\u00c5", "gy" }, plain, false },
+        { "slanted overhang", { "fff", "" }, italic, false },
+        { "selected cell", { "12 fits", "3 fits" }, plain, true },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << row.texts << row.font << row.selected;
+}
+
+// A rewrite repaints no more than the old and the new text cover: nothing of the old text may
+// stay behind, and the new one must show whole.
+void TestPlatform::rewrittenCellShowsWhatAFullRepaintShows()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QFont, font);
+    QFETCH(bool, selected);
+    TStringGrid grid;
+    grid.setFont(font);
+    grid.setColCount(2);
+    grid.setRowCount(4);
+    grid.setDefaultColWidth(64);
+    grid.setDefaultRowHeight(font.italic() ? 30 : 18);
+    grid.resize(200, 160);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    if (selected)
+        grid.selectionModel()->select(
+            grid.gridModel()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    grid.setCells(0, 2, texts.first());
+    const QImage before = shownPixels(grid);
+    for (const QString &text : texts.mid(1))
+        grid.setCells(0, 2, text);
+    const QImage rewritten = shownPixels(grid);
+    grid.viewport()->repaint();
+    const QImage repainted = shownPixels(grid);
+    QVERIFY(rewritten != before);
+    QCOMPARE(rewritten, repainted);
 }
 
 void TestPlatform::cursorIsAPlainProperty_data()
