@@ -3,12 +3,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-LeanGrid::LeanGrid(int cols, int rows, int cellWidth, int cellHeight, QWidget *parent)
+LeanGrid::LeanGrid(
+    int cols, int rows, int cellWidth, int cellHeight, Repaint repaint, QWidget *parent)
     : QWidget(parent)
     , m_cols(cols)
     , m_rows(rows)
     , m_cellWidth(cellWidth)
     , m_cellHeight(cellHeight)
+    , m_repaint(repaint)
     , m_cells(std::size_t(cols * rows))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -16,13 +18,29 @@ LeanGrid::LeanGrid(int cols, int rows, int cellWidth, int cellHeight, QWidget *p
 
 void LeanGrid::setCell(int col, int row, const QString &text)
 {
-    m_cells[index(col, row)] = text;
-    update(cellRect(col, row));
+    QString &cell = m_cells[index(col, row)];
+    const QRect rect = cellRect(col, row);
+    update(m_repaint == Repaint::WholeCell ? rect : textArea(rect, cell) | textArea(rect, text));
+    cell = text;
 }
 
 QRect LeanGrid::cellRect(int col, int row) const
 {
     return { col * m_cellWidth, row * m_cellHeight, m_cellWidth, m_cellHeight };
+}
+
+// The last pixel row and column of a cell are its grid lines.
+QPointF LeanGrid::textOrigin(const QRect &cell, const QStaticText &laidOut) const
+{
+    return { cell.left() + 3.0, cell.top() + (cell.height() - 1 - laidOut.size().height()) / 2 };
+}
+
+QRect LeanGrid::textArea(const QRect &cell, const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const PreparedText &prepared = m_texts.get(text, font());
+    return prepared.inkAt(textOrigin(cell, prepared.laidOut)) & cell.adjusted(0, 0, -1, -1);
 }
 
 void LeanGrid::paintEvent(QPaintEvent *event)
@@ -41,10 +59,7 @@ void LeanGrid::paintEvent(QPaintEvent *event)
             const QString &text = m_cells[index(col, row)];
             if (!text.isEmpty()) {
                 const QStaticText &laidOut = m_texts.get(text, font()).laidOut;
-                painter.drawStaticText(
-                    QPointF(rect.left() + 3,
-                        rect.top() + (rect.height() - 1 - laidOut.size().height()) / 2),
-                    laidOut);
+                painter.drawStaticText(textOrigin(rect, laidOut), laidOut);
             }
             painter.setPen(Qt::gray);
             painter.drawLine(rect.topRight(), rect.bottomRight());

@@ -5,9 +5,9 @@
 
 #include <QCoreApplication>
 
-LeanSearchWindow::LeanSearchWindow()
-    : m_results(new LeanGrid(2, 20, 65, 19, this))
-    , m_board(new LeanGrid(8, 8, 33, 33, this))
+LeanSearchWindow::LeanSearchWindow(LeanGrid::Repaint repaint)
+    : m_results(new LeanGrid(2, 20, 65, 19, repaint, this))
+    , m_board(new LeanGrid(8, 8, 33, 33, LeanGrid::Repaint::WholeCell, this))
 {
     resize(688, 504);
     m_results->setGeometry(192, 208, 161, 265);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "leangrid.h"
 #include "types.h"
 
 #include <QWidget>
@@ -7,15 +8,13 @@
 #include <array>
 #include <cstdint>
 
-class LeanGrid;
-
 // The co-existing search with the same fit test on a copied board, the same cell writes and
 // one dispatch per placement, drawn on lean grids in a bare window of the real one's size:
 // only the display differs from the real window's search.
 class LeanSearchWindow : public QWidget
 {
 public:
-    LeanSearchWindow();
+    explicit LeanSearchWindow(LeanGrid::Repaint repaint);
 
     void run();
     quint64 placements() const { return m_placements; }

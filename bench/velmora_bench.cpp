@@ -1,10 +1,13 @@
 // Measures the program's long tasks on the display it is given (Xvfb in practice):
-//   velmora_bench [search] [lean] [covering] [stop] ...
+//   velmora_bench [search] [lean] [leantext] [covering] [stop] ...
 // Modes may repeat; the default runs stop first, so that its first moment is the program's
-// first search since start, then runs five rounds of search, each between two rounds of lean
-// (the machine's speed drifts from round to round), and runs covering.
+// first search since start, then runs five rounds of search, each between rounds of lean and
+// leantext (the machine's speed drifts from round to round), and runs covering.
 // search:   one complete, undisturbed co-existing search in the real window
-// lean:     the same search and cell writes against the leanest grid we could write
+// lean:     the same search and cell writes against the leanest grid we could write, each write
+//           repainting its whole cell
+// leantext: the same, each write repainting only what the old and the new text cover, as the
+//           real grid does
 // covering: the covering search, handler and display included
 // stop:     how soon Stop, pressed at various moments, gives the buttons back
 
@@ -111,9 +114,9 @@ double benchSearch()
     return double(ns) / double(placements);
 }
 
-double benchLean()
+double benchLean(const char *name, LeanGrid::Repaint repaint)
 {
-    LeanSearchWindow window;
+    LeanSearchWindow window(repaint);
     waitUntilShown(window);
     const long rssStart = residentKiB();
     QElapsedTimer timer;
@@ -121,8 +124,8 @@ double benchLean()
     timer.start();
     window.run();
     const qint64 ns = timer.nsecsElapsed();
-    report("lean", window.placements(), window.placements(), ns, threadTimes() - busyStart,
-        rssStart, residentKiB());
+    report(name, window.placements(), window.placements(), ns, threadTimes() - busyStart, rssStart,
+        residentKiB());
     return double(ns) / double(window.placements());
 }
 
@@ -201,35 +204,40 @@ void benchStop()
     std::printf("stop by time: worst %.2f ms\n", double(worst) / 1e6);
 }
 
+// What a round drew on: the real window, or a lean grid repainting whole cells or texts only.
+enum class Drawing { Real, Lean, LeanText };
+
 // A round of the search and its time per placement, in the order the rounds ran.
 struct Round
 {
-    bool real = false;
+    Drawing drawing = Drawing::Real;
     double nsPerPlacement = 0;
 };
 
-// The nearest lean round from a real one, stepping back (-1) or ahead (+1); null if none.
-const Round *nearestLean(const std::vector<Round> &rounds, std::size_t from, int step)
+// The nearest round drawn the given way from another, stepping back (-1) or ahead (+1); null
+// if none.
+const Round *nearest(const std::vector<Round> &rounds, std::size_t from, int step, Drawing drawing)
 {
     for (auto i = qsizetype(from) + step; i >= 0 && i < qsizetype(rounds.size()); i += step)
-        if (!rounds[std::size_t(i)].real)
+        if (rounds[std::size_t(i)].drawing == drawing)
             return &rounds[std::size_t(i)];
     return nullptr;
 }
 
 // The machine's speed drifts over a run; the lean rounds just before and just after a real
 // round ran under much the same conditions, and their mean cancels a steady drift.
-std::vector<double> ratiosToNeighbours(const std::vector<Round> &rounds)
+std::vector<double> ratiosToNeighbours(const std::vector<Round> &rounds, Drawing lean)
 {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < rounds.size(); ++i) {
-        if (!rounds[i].real)
+        if (rounds[i].drawing != Drawing::Real)
             continue;
         double sum = 0;
         int count = 0;
-        for (const Round *lean : { nearestLean(rounds, i, -1), nearestLean(rounds, i, +1) })
-            if (lean) {
-                sum += lean->nsPerPlacement;
+        for (const Round *neighbour :
+            { nearest(rounds, i, -1, lean), nearest(rounds, i, +1, lean) })
+            if (neighbour) {
+                sum += neighbour->nsPerPlacement;
                 ++count;
             }
         if (count > 0)
@@ -239,27 +247,28 @@ std::vector<double> ratiosToNeighbours(const std::vector<Round> &rounds)
     return ratios;
 }
 
-double best(const std::vector<Round> &rounds, bool real)
+double best(const std::vector<Round> &rounds, Drawing drawing)
 {
     double fastest = 0;
     for (const Round &round : rounds)
-        if (round.real == real && (fastest == 0 || round.nsPerPlacement < fastest))
+        if (round.drawing == drawing && (fastest == 0 || round.nsPerPlacement < fastest))
             fastest = round.nsPerPlacement;
     return fastest;
 }
 
-void reportRatios(const std::vector<Round> &rounds)
+void reportRatios(const std::vector<Round> &rounds, Drawing lean, const char *name)
 {
-    const double bestSearch = best(rounds, true);
-    const double bestLean = best(rounds, false);
+    const double bestSearch = best(rounds, Drawing::Real);
+    const double bestLean = best(rounds, lean);
     if (bestSearch == 0 || bestLean == 0)
         return;
-    std::printf("best rounds: real window %.1f us, lean floor %.1f us per placement; ratio %.2f\n",
-        bestSearch / 1e3, bestLean / 1e3, bestSearch / bestLean);
-    const std::vector<double> ratios = ratiosToNeighbours(rounds);
-    std::printf("each real round against the lean rounds either side of it: median %.2f "
-                "(%.2f to %.2f)\n",
-        ratios[ratios.size() / 2], ratios.front(), ratios.back());
+    std::printf("against %s: best rounds real window %.1f us, %s %.1f us per placement; "
+                "ratio %.2f\n",
+        name, bestSearch / 1e3, name, bestLean / 1e3, bestSearch / bestLean);
+    const std::vector<double> ratios = ratiosToNeighbours(rounds, lean);
+    std::printf("against %s: each real round against the %s rounds either side of it: median "
+                "%.2f (%.2f to %.2f)\n",
+        name, name, ratios[ratios.size() / 2], ratios.front(), ratios.back());
 }
 
 } // namespace
@@ -268,20 +277,30 @@ int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
     QStringList modes = app.arguments().mid(1);
-    if (modes.isEmpty())
-        modes = { "stop", "lean", "search", "lean", "search", "lean", "search", "lean", "search",
-            "lean", "search", "lean", "covering" };
+    if (modes.isEmpty()) {
+        modes = { "stop" };
+        for (int round = 0; round < 5; ++round)
+            modes << "lean"
+                  << "search"
+                  << "leantext";
+        modes << "lean"
+              << "covering";
+    }
     std::vector<Round> rounds;
     for (const QString &mode : modes) {
         if (mode == "search")
-            rounds.push_back({ true, benchSearch() });
+            rounds.push_back({ Drawing::Real, benchSearch() });
         else if (mode == "lean")
-            rounds.push_back({ false, benchLean() });
+            rounds.push_back({ Drawing::Lean, benchLean("lean", LeanGrid::Repaint::WholeCell) });
+        else if (mode == "leantext")
+            rounds.push_back(
+                { Drawing::LeanText, benchLean("leantext", LeanGrid::Repaint::TextOnly) });
         else if (mode == "covering")
             benchCovering();
         else if (mode == "stop")
             benchStop();
     }
-    reportRatios(rounds);
+    reportRatios(rounds, Drawing::Lean, "lean");
+    reportRatios(rounds, Drawing::LeanText, "leantext");
     return 0;
 }

@@ -3,6 +3,13 @@
 #include <QFontMetricsF>
 #include <QTransform>
 
+QRect PreparedText::inkAt(const QPointF &topLeft) const
+{
+    if (ink.isNull())
+        return {};
+    return ink.translated(topLeft).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
 const PreparedText &PreparedTexts::get(const QString &text, const QFont &font)
 {
     if (font != m_font || m_texts.size() >= MaxTexts) {

@@ -9,6 +9,10 @@
 // (0, 0): a repaint of a rewritten text need cover no more than the old and the new one.
 struct PreparedText
 {
+    // The pixels the text covers when drawn from the given top left, a pixel more all round
+    // for rounding and smoothing; none for no text.
+    QRect inkAt(const QPointF &topLeft) const;
+
     QStaticText laidOut;
     QRectF ink;
 };

@@ -196,9 +196,7 @@ QRect TStringGrid::inkInCell(const QString &text) const
         return {};
     const PreparedText &prepared = m_cellTexts.get(text, font());
     const QRect cell(0, 0, m_defaultColWidth, m_defaultRowHeight);
-    const QRectF ink = prepared.ink.translated(textOrigin(cell, prepared.laidOut));
-    // A pixel more all round, for rounding and smoothing.
-    return ink.toAlignedRect().adjusted(-1, -1, 1, 1) & cell;
+    return prepared.inkAt(textOrigin(cell, prepared.laidOut)) & cell;
 }
 
 std::optional<QRect> &TStringGrid::drawnInk(int col, int row)
