@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -17,4 +19,11 @@ inline long residentKiB()
         status.ignore(1 << 12, '\n');
     }
     return 0;
+}
+
+// The bytes the program holds on its heap: unlike the resident size, it does not move with
+// the allocator's own pages, so it shows a leak of a few bytes a placement.
+inline long heapInUseBytes()
+{
+    return long(mallinfo2().uordblks);
 }

@@ -89,15 +89,16 @@ double benchSearch()
     // Memory is sampled along the way: it must stay flat from one placement to the next. The
     // dispatches are counted from this search's start, as earlier rounds dispatched too.
     const quint64 dispatchesBefore = app.processMessagesCount();
-    long rssLow = residentKiB();
-    long rssHigh = rssLow;
+    std::vector<long> rssSamples;
+    std::vector<long> heapSamples;
+    // Room for every sample up front, so that sampling itself allocates nothing on the way.
+    rssSamples.reserve(16);
+    heapSamples.reserve(16);
     app.setProcessMessagesHook([&] {
         const quint64 dispatches = app.processMessagesCount() - dispatchesBefore;
         if (dispatches % 20000 == 0) {
-            const long rss = residentKiB();
-            if (dispatches == 20000)
-                rssLow = rssHigh = rss;
-            rssHigh = std::max(rssHigh, rss);
+            rssSamples.push_back(residentKiB());
+            heapSamples.push_back(heapInUseBytes());
         }
     });
     const long rssStart = residentKiB();
@@ -110,7 +111,12 @@ double benchSearch()
     app.setProcessMessagesHook({});
     report("search", placements, app.processMessagesCount() - dispatchesBefore, ns, busy, rssStart,
         residentKiB());
-    std::printf("         RSS from the 20000th placement on: %ld .. %ld KiB\n", rssLow, rssHigh);
+    const auto [rssLow, rssHigh] = std::minmax_element(rssSamples.begin(), rssSamples.end());
+    const auto [heapLow, heapHigh] = std::minmax_element(heapSamples.begin(), heapSamples.end());
+    if (!rssSamples.empty())
+        std::printf("         every 20000th placement: RSS %ld .. %ld KiB, heap in use %ld .. "
+                    "%ld bytes (first %ld, last %ld)\n",
+            *rssLow, *rssHigh, *heapLow, *heapHigh, heapSamples.front(), heapSamples.back());
     return double(ns) / double(placements);
 }
 
