@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Counts the instructions the program's thread spends per placement in one benchmark mode,
 # under callgrind on a fresh Xvfb:
-#   bench/count-instructions.sh BENCH_EXECUTABLE search|lean
+#   bench/count-instructions.sh BENCH_EXECUTABLE search|lean|leantext
 # Wall time on a shared machine drifts from round to round; counted instructions do not. The
 # counters are zeroed once the search is well under way and read two minutes later, so that
 # start-up and the first layout of each text stay out of the figure. Needs valgrind.

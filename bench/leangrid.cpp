@@ -30,17 +30,11 @@ QRect LeanGrid::cellRect(int col, int row) const
 }
 
 // The last pixel row and column of a cell are its grid lines.
-QPointF LeanGrid::textOrigin(const QRect &cell, const QStaticText &laidOut) const
-{
-    return { cell.left() + 3.0, cell.top() + (cell.height() - 1 - laidOut.size().height()) / 2 };
-}
-
 QRect LeanGrid::textArea(const QRect &cell, const QString &text)
 {
     if (text.isEmpty())
         return {};
-    const PreparedText &prepared = m_texts.get(text, font());
-    return prepared.inkAt(textOrigin(cell, prepared.laidOut)) & cell.adjusted(0, 0, -1, -1);
+    return m_texts.get(text, font()).inkInCell(cell.adjusted(0, 0, -1, -1));
 }
 
 void LeanGrid::paintEvent(QPaintEvent *event)
@@ -58,8 +52,9 @@ void LeanGrid::paintEvent(QPaintEvent *event)
             painter.setPen(Qt::black);
             const QString &text = m_cells[index(col, row)];
             if (!text.isEmpty()) {
-                const QStaticText &laidOut = m_texts.get(text, font()).laidOut;
-                painter.drawStaticText(textOrigin(rect, laidOut), laidOut);
+                const PreparedText &prepared = m_texts.get(text, font());
+                painter.drawStaticText(
+                    prepared.originInCell(rect.adjusted(0, 0, -1, -1)), prepared.laidOut);
             }
             painter.setPen(Qt::gray);
             painter.drawLine(rect.topRight(), rect.bottomRight());

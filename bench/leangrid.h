@@ -26,7 +26,6 @@ protected:
 private:
     std::size_t index(int col, int row) const { return std::size_t(row * m_cols + col); }
     QRect cellRect(int col, int row) const;
-    QPointF textOrigin(const QRect &cell, const QStaticText &laidOut) const;
     QRect textArea(const QRect &cell, const QString &text);
 
     int m_cols;

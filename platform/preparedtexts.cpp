@@ -3,11 +3,16 @@
 #include <QFontMetricsF>
 #include <QTransform>
 
-QRect PreparedText::inkAt(const QPointF &topLeft) const
+QPointF PreparedText::originInCell(const QRect &cell) const
+{
+    return { cell.left() + 3.0, cell.top() + (cell.height() - laidOut.size().height()) / 2 };
+}
+
+QRect PreparedText::inkInCell(const QRect &cell) const
 {
     if (ink.isNull())
         return {};
-    return ink.translated(topLeft).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return ink.translated(originInCell(cell)).toAlignedRect().adjusted(-1, -1, 1, 1) & cell;
 }
 
 const PreparedText &PreparedTexts::get(const QString &text, const QFont &font)

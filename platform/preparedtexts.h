@@ -9,9 +9,11 @@
 // (0, 0): a repaint of a rewritten text need cover no more than the old and the new one.
 struct PreparedText
 {
-    // The pixels the text covers when drawn from the given top left, a pixel more all round
-    // for rounding and smoothing; none for no text.
-    QRect inkAt(const QPointF &topLeft) const;
+    // Where the text is drawn from in a cell: a little in from the left, centred in the height.
+    QPointF originInCell(const QRect &cell) const;
+    // The pixels the text covers when drawn there, a pixel more all round for rounding and
+    // smoothing, within the cell; none for no text.
+    QRect inkInCell(const QRect &cell) const;
 
     QStaticText laidOut;
     QRectF ink;

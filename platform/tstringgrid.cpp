@@ -30,12 +30,6 @@ const QColor SolutionColours[] = {
     QColor(0xe0, 0xa0, 0xe0),
 };
 
-// Where a cell's text is drawn from: a little in from the left, centred in the height.
-QPointF textOrigin(const QRect &cell, const QStaticText &laidOut)
-{
-    return { cell.left() + 3.0, cell.top() + (cell.height() - laidOut.size().height()) / 2 };
-}
-
 } // namespace
 
 TStringGrid::TStringGrid(QWidget *parent)
@@ -194,9 +188,8 @@ QRect TStringGrid::inkInCell(const QString &text) const
 {
     if (text.isEmpty())
         return {};
-    const PreparedText &prepared = m_cellTexts.get(text, font());
-    const QRect cell(0, 0, m_defaultColWidth, m_defaultRowHeight);
-    return prepared.inkAt(textOrigin(cell, prepared.laidOut)) & cell;
+    return m_cellTexts.get(text, font())
+        .inkInCell(QRect(0, 0, m_defaultColWidth, m_defaultRowHeight));
 }
 
 std::optional<QRect> &TStringGrid::drawnInk(int col, int row)
@@ -304,8 +297,8 @@ void TStringGrid::paintCell(
         painter.fillRect(rect, colours.brush(QPalette::Highlight));
     if (!text.isEmpty()) {
         painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        const QStaticText &laidOut = m_cellTexts.get(text, font()).laidOut;
-        painter.drawStaticText(textOrigin(rect, laidOut), laidOut);
+        const PreparedText &prepared = m_cellTexts.get(text, font());
+        painter.drawStaticText(prepared.originInCell(rect), prepared.laidOut);
     }
     if (hasFocus() && index == currentIndex()) {
         painter.setPen(QPen(colours.color(QPalette::Highlight), 1, Qt::DotLine));
