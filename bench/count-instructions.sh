@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Counts the instructions the program's thread spends per placement in one benchmark mode,
 # under callgrind on a fresh Xvfb:
 #   bench/count-instructions.sh BENCH_EXECUTABLE search|lean|leantext

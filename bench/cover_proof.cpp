@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that twelve is the smallest number of solutions that together occupy all 64 squares:
 // an exhaustive search finds no cover of 11 or fewer and finds one of 12.
 //

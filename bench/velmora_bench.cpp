@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures the program's long tasks on the display it is given (Xvfb in practice):
 //   velmora_bench [search] [lean] [leantext] [covering] [stop] ...
 // Modes may repeat; the default runs stop first, so that its first moment is the program's

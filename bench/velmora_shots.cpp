@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves pictures of the window's three results for the README:
 //   velmora_shots OUTPUT_FOLDER
 #include "tapplication.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tform1.h"
 
 // The greedy cover: from each start 1 to 84, keep adding the solution that covers the most

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages named as arguments that are not installed yet, as root or
 # through sudo. Sourced by the run and test scripts.
 install_missing() {

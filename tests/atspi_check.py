@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running program as a screen reader does, through AT-SPI: finds each control by
 its accessible name, presses "Find all solutions" through its action, selects a line and reads
 back the list and the board."""

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded, reproducible random user: it drives the real window with mouse and key events
 // through the window system's input path, at idle and inside running searches, checks the
 // window after every event, and ends with a close request.

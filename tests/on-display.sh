@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program on a private display server of its own:
 #   on-display.sh xcb|wayland PROGRAM [ARGS...]
 # xcb starts Xvfb, wayland starts weston with its headless backend.

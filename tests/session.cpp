@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the program as its entry point does, with one scripted session, and reports what it saw
 // on standard output. Used by tst_lifecycle, which checks the report and the exit status.
 //   velmora_session idle-close | search-close

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program on a private D-Bus session with the accessibility bus and checks it as a
 # screen reader would:  with-atspi.sh PROGRAM CHECK_SCRIPT
 set -euo pipefail
