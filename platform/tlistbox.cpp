@@ -94,12 +94,29 @@ void TListBox::userSelectionChanged()
     Dispatch(this, &TListBox::Click);
 }
 
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(
+    const QModelIndex &index, const QEvent *event) const
+{
+    // Qt would clear the selection for a click on the blank area below the last line, and
+    // toggle the selected line off for Ctrl+click and Ctrl+Space.
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid()
+        || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
 void TListBox::mousePressEvent(QMouseEvent *event)
 {
-    // Clicking the line that is already selected still counts as choosing it.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    // Clicking the line that is already selected still counts as choosing it, unless Ctrl
+    // asks to take it back, which a single selection refuses.
     m_clickRaised = false;
     QListWidget::mousePressEvent(event);
-    if (!m_clickRaised && event->button() == Qt::LeftButton) {
+    if (!m_clickRaised && !event->modifiers().testFlag(Qt::ControlModifier)) {
         const QModelIndex index = indexAt(event->position().toPoint());
         if (index.isValid() && index.row() == ItemIndex())
             Dispatch(this, &TListBox::Click);

@@ -26,7 +26,8 @@ private:
 
 // A single-selection, unsorted list of text lines. Click is raised on every change of the
 // selected line that the user makes, with the mouse or the keyboard, and never on the
-// program's own changes (Clear, Items().Add).
+// program's own changes (Clear, Items().Add). As in a classic list box, once a line is
+// selected the user can only select another, never none, and only the left button selects.
 class TListBox : public QListWidget
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ signals:
     void Click();
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex &index, const QEvent *event = nullptr) const override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
