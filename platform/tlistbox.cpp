@@ -4,6 +4,7 @@
 
 #include "tlistbox.h"
 
+#include "devicepixels.h"
 #include "dispatch.h"
 #include "erangeerror.h"
 
@@ -53,6 +54,8 @@ TListBox::TListBox(QWidget *parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setItemDelegate(new TItemHeightDelegate(m_itemHeight, this));
@@ -92,6 +95,17 @@ void TListBox::userSelectionChanged()
         return;
     m_clickRaised = true;
     Dispatch(this, &TListBox::Click);
+}
+
+// The frame in device pixels, as wide on every side at any scale.
+bool TListBox::event(QEvent *event)
+{
+    if (event->type() != QEvent::Paint)
+        return QListWidget::event(event);
+    const QPalette &colours = palette();
+    DevicePixels::paintFrame(
+        *this, DevicePixels::lineColour(colours), colours.color(QPalette::Base));
+    return true;
 }
 
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(

@@ -47,6 +47,7 @@ signals:
     void Click();
 
 protected:
+    bool event(QEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex &index, const QEvent *event = nullptr) const override;
     void mousePressEvent(QMouseEvent *event) override;

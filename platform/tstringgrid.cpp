@@ -4,6 +4,9 @@
 
 #include "tstringgrid.h"
 
+#include "boardcolours.h"
+#include "devicepixels.h"
+#include "tgridheader.h"
 #include "tstringgridmodel.h"
 
 #include <QHeaderView>
@@ -15,32 +18,16 @@ namespace {
 // A cell's size excludes the line drawn between it and the next one.
 const int GridLineWidth = 1;
 
-const QColor LightSquare(0xf0, 0xd9, 0xb5);
-const QColor DarkSquare(0xb5, 0x88, 0x63);
-
-// Distinct colours for the solutions on the board at once, light enough for dark numbers.
-const QColor SolutionColours[] = {
-    QColor(0x7f, 0xa7, 0xd6),
-    QColor(0xf5, 0xa6, 0x5b),
-    QColor(0xea, 0x7e, 0x80),
-    QColor(0x8f, 0xd1, 0xcb),
-    QColor(0x86, 0xc5, 0x76),
-    QColor(0xf1, 0xd7, 0x6a),
-    QColor(0xc5, 0x9a, 0xc0),
-    QColor(0xff, 0xb6, 0xbe),
-    QColor(0xb5, 0xc7, 0xe8),
-    QColor(0xc8, 0xe2, 0x9a),
-    QColor(0xa0, 0xe0, 0xf0),
-    QColor(0xe0, 0xa0, 0xe0),
-};
-
 } // namespace
 
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent)
     , m_model(new TStringGridModel(this))
 {
+    setHorizontalHeader(new TGridHeader(this));
     setModel(m_model);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(false);
@@ -212,6 +199,20 @@ void TStringGrid::forgetInk()
     m_drawnInk.clear();
 }
 
+// The frame in device pixels, like the lines inside it; a board's is the board's edge.
+bool TStringGrid::event(QEvent *event)
+{
+    if (event->type() != QEvent::Paint)
+        return QTableView::event(event);
+    const QPalette &colours = palette();
+    if (m_chequered)
+        DevicePixels::paintFrame(
+            *this, QColor::fromRgb(BoardColours::Edge), colours.color(QPalette::Window));
+    else
+        DevicePixels::paintFrame(*this, lineColour(colours), colours.color(QPalette::Base));
+    return true;
+}
+
 void TStringGrid::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
@@ -276,37 +277,69 @@ void TStringGrid::paintEvent(QPaintEvent *event)
         if (!dirty.contains(viewport()->rect()))
             viewport()->update();
     }
-    for (int col = firstCol; col <= lastCol; ++col) {
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const QRect rect = sectionRect(col, row);
-            const QModelIndex index = m_model->index(row, col);
-            if (m_chequered) {
-                paintSquare(painter, rect, index, colours, texts);
-                continue;
-            }
-            paintCell(painter, rect.adjusted(0, 0, -GridLineWidth, -GridLineWidth), index, colours);
-            painter.setPen(colours.color(QPalette::Mid));
-            painter.drawLine(rect.topRight(), rect.bottomRight());
-            painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        }
+    const CellPainting cell { colours, lineColour(colours), texts };
+    {
+        // Areas and lines in device pixels, the same at every place and scale; then the texts.
+        const DevicePixels device(painter);
+        for (int col = firstCol; col <= lastCol; ++col)
+            for (int row = firstRow; row <= lastRow; ++row)
+                paintArea(device, sectionRect(col, row), m_model->index(row, col), cell);
     }
+    for (int col = firstCol; col <= lastCol; ++col)
+        for (int row = firstRow; row <= lastRow; ++row)
+            paintText(painter, sectionRect(col, row), m_model->index(row, col), cell);
 }
 
-void TStringGrid::paintCell(
-    QPainter &painter, const QRect &rect, const QModelIndex &index, const QPalette &colours) const
+const QColor &TStringGrid::lineColour(const QPalette &colours) const
 {
+    if (colours.cacheKey() != m_lineColourKey) {
+        m_lineColourKey = colours.cacheKey();
+        m_lineColour = DevicePixels::lineColour(colours);
+    }
+    return m_lineColour;
+}
+
+void TStringGrid::paintArea(const DevicePixels &device, const QRect &rect, const QModelIndex &index,
+    const CellPainting &cell) const
+{
+    const QRect area = device.area(rect);
+    if (m_chequered) {
+        device.fill(area, squareColours(index, cell).first);
+        return;
+    }
+    if (selectionModel()->isSelected(index))
+        device.fill(device.inside(area), cell.colours.color(QPalette::Highlight));
+    device.fill(device.rightLine(area), cell.line);
+    device.fill(device.bottomLine(area), cell.line);
+}
+
+void TStringGrid::paintText(
+    QPainter &painter, const QRect &rect, const QModelIndex &index, const CellPainting &cell) const
+{
+    if (m_chequered) {
+        paintSquareText(painter, rect, index, cell);
+        return;
+    }
+    const QRect inside = rect.adjusted(0, 0, -GridLineWidth, -GridLineWidth);
     const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
-    const bool selected = selectionModel()->isSelected(index);
-    if (selected)
-        painter.fillRect(rect, colours.brush(QPalette::Highlight));
     if (!text.isEmpty()) {
-        painter.setPen(colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const bool selected = selectionModel()->isSelected(index);
+        painter.setPen(cell.colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const PreparedText &prepared = m_cellTexts.get(text, font());
-        painter.drawStaticText(prepared.originInCell(rect), prepared.laidOut);
+        const QPointF origin = prepared.originInCell(inside);
+        // A text wider than its cell is cut at the cell's edge, as any repaint of it shows it.
+        const bool overhangs = !inside.contains(prepared.ink.translated(origin).toAlignedRect());
+        if (overhangs) {
+            painter.save();
+            painter.setClipRect(inside, Qt::IntersectClip);
+        }
+        painter.drawStaticText(origin, prepared.laidOut);
+        if (overhangs)
+            painter.restore();
     }
     if (hasFocus() && index == currentIndex()) {
-        painter.setPen(QPen(colours.color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        painter.setPen(QPen(cell.colours.color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(inside.adjusted(0, 0, -1, -1));
     }
 }
 
@@ -326,21 +359,30 @@ QStringList TStringGrid::boardTexts() const
     return texts;
 }
 
-void TStringGrid::paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
-    const QPalette &colours, const QStringList &texts) const
+// A square's fill and the colour of its number: a solution's squares all take its one colour,
+// whatever square lies beneath.
+std::pair<QColor, QColor> TStringGrid::squareColours(
+    const QModelIndex &index, const CellPainting &cell) const
 {
-    const bool dark = (index.row() + index.column()) % 2 == 1;
     const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
-    QColor fill = dark ? DarkSquare : LightSquare;
-    if (!text.isEmpty()) {
-        const auto rank = std::size_t(std::max<qsizetype>(0, texts.indexOf(text)));
-        fill = SolutionColours[rank % std::size(SolutionColours)];
-        if (dark)
-            fill = fill.darker(112);
-    }
     if (selectionModel()->isSelected(index))
-        fill = colours.color(QPalette::Highlight);
-    painter.fillRect(rect, fill);
+        return { cell.colours.color(QPalette::Highlight),
+            cell.colours.color(QPalette::HighlightedText) };
+    if (text.isEmpty()) {
+        const bool dark = (index.row() + index.column()) % 2 == 1;
+        return { QColor::fromRgb(dark ? BoardColours::DarkSquare : BoardColours::LightSquare),
+            QColor() };
+    }
+    const auto rank = std::size_t(std::max<qsizetype>(0, cell.texts.indexOf(text)));
+    const BoardColours::SolutionColour &colour
+        = BoardColours::Solutions[rank % BoardColours::Solutions.size()];
+    return { QColor::fromRgb(colour.fill), QColor::fromRgb(colour.text) };
+}
+
+void TStringGrid::paintSquareText(
+    QPainter &painter, const QRect &rect, const QModelIndex &index, const CellPainting &cell) const
+{
+    const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
     if (!text.isEmpty()) {
         QFont font = this->font();
         font.setBold(true);
@@ -348,14 +390,14 @@ void TStringGrid::paintSquare(QPainter &painter, const QRect &rect, const QModel
         const QStaticText &laidOut = m_squareTexts.get(text, font).laidOut;
         const QSizeF size = laidOut.size();
         painter.setFont(font);
-        painter.setPen(QColor(0x20, 0x20, 0x20));
+        painter.setPen(squareColours(index, cell).second);
         painter.drawStaticText(QPointF(rect.left() + (rect.width() - size.width()) / 2,
                                    rect.top() + (rect.height() - size.height()) / 2),
             laidOut);
         painter.setFont(this->font());
     }
     if (hasFocus() && index == currentIndex()) {
-        painter.setPen(QPen(colours.color(QPalette::Highlight), 2));
+        painter.setPen(QPen(cell.colours.color(QPalette::Highlight), 2));
         painter.drawRect(rect.adjusted(1, 1, -1, -1));
     }
 }

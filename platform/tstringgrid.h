@@ -10,8 +10,10 @@
 #include <QTableView>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
+class DevicePixels;
 class TStringGridModel;
 
 // A grid of text cells addressed column first, both counted from 0. The fixed rows at the top
@@ -61,6 +63,7 @@ public:
     TStringGridModel *gridModel() const { return m_model; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -74,10 +77,22 @@ private:
     QRect inkInCell(const QString &text) const;
     std::optional<QRect> &drawnInk(int col, int row);
     void forgetInk();
-    void paintCell(QPainter &painter, const QRect &rect, const QModelIndex &index,
-        const QPalette &colours) const;
-    void paintSquare(QPainter &painter, const QRect &rect, const QModelIndex &index,
-        const QPalette &colours, const QStringList &texts) const;
+    // What every cell of one paint is drawn with.
+    struct CellPainting
+    {
+        const QPalette &colours;
+        const QColor &line;
+        const QStringList &texts;
+    };
+    const QColor &lineColour(const QPalette &colours) const;
+    void paintArea(const DevicePixels &device, const QRect &rect, const QModelIndex &index,
+        const CellPainting &cell) const;
+    void paintText(QPainter &painter, const QRect &rect, const QModelIndex &index,
+        const CellPainting &cell) const;
+    std::pair<QColor, QColor> squareColours(
+        const QModelIndex &index, const CellPainting &cell) const;
+    void paintSquareText(QPainter &painter, const QRect &rect, const QModelIndex &index,
+        const CellPainting &cell) const;
     QStringList boardTexts() const;
     void updateHeader();
 
@@ -90,6 +105,8 @@ private:
     QStringList m_paintedTexts;
     // Per column and row, what the cell's last written text covers; none until written once.
     std::vector<std::vector<std::optional<QRect>>> m_drawnInk;
+    mutable qint64 m_lineColourKey = 0;
+    mutable QColor m_lineColour;
     mutable PreparedTexts m_cellTexts;
     mutable PreparedTexts m_squareTexts;
 };

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "devicepixels.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QPalette>
+
+#include <cmath>
+
+namespace {
+
+double luminance(const QColor &colour)
+{
+    const auto linear
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor mixed(const QColor &from, const QColor &to, double share)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+        float(from.greenF() + (to.greenF() - from.greenF()) * share),
+        float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+} // namespace
+
+DevicePixels::DevicePixels(QPainter &painter)
+    : m_painter(painter)
+    , m_logical(painter.worldTransform())
+    , m_toDevice(painter.deviceTransform())
+    // A fractional scale rounds the line down: thinner, but the same everywhere.
+    , m_lineWidth(std::max(1, int(std::floor(m_toDevice.m11() + 1e-6))))
+{
+    m_painter.setWorldTransform(m_toDevice.inverted() * m_logical);
+}
+
+DevicePixels::~DevicePixels()
+{
+    m_painter.setWorldTransform(m_logical);
+}
+
+QRect DevicePixels::area(const QRect &logical) const
+{
+    const QPointF topLeft = m_toDevice.map(QPointF(logical.topLeft()));
+    const QPointF bottomRight
+        = m_toDevice.map(QPointF(logical.x() + logical.width(), logical.y() + logical.height()));
+    return QRect(QPoint(qRound(topLeft.x()), qRound(topLeft.y())),
+        QPoint(qRound(bottomRight.x()) - 1, qRound(bottomRight.y()) - 1));
+}
+
+QRect DevicePixels::rightLine(const QRect &area) const
+{
+    return { area.right() + 1 - m_lineWidth, area.top(), m_lineWidth, area.height() };
+}
+
+QRect DevicePixels::bottomLine(const QRect &area) const
+{
+    return { area.left(), area.bottom() + 1 - m_lineWidth, area.width(), m_lineWidth };
+}
+
+QRect DevicePixels::inside(const QRect &area) const
+{
+    return area.adjusted(0, 0, -m_lineWidth, -m_lineWidth);
+}
+
+void DevicePixels::fill(const QRect &area, const QColor &colour) const
+{
+    m_painter.fillRect(area, colour);
+}
+
+void DevicePixels::frame(
+    const QRect &logical, int width, const QColor &line, const QColor &inside) const
+{
+    const QRect outer = area(logical);
+    const QRect inner = area(logical.adjusted(width, width, -width, -width));
+    const QRect band[] = {
+        { outer.left(), outer.top(), outer.width(), inner.top() - outer.top() },
+        { outer.left(), inner.bottom() + 1, outer.width(), outer.bottom() - inner.bottom() },
+        { outer.left(), inner.top(), inner.left() - outer.left(), inner.height() },
+        { inner.right() + 1, inner.top(), outer.right() - inner.right(), inner.height() },
+    };
+    for (const QRect &part : band)
+        fill(part, inside);
+    const int w = m_lineWidth;
+    fill({ outer.left(), outer.top(), outer.width(), w }, line);
+    fill({ outer.left(), outer.bottom() + 1 - w, outer.width(), w }, line);
+    fill({ outer.left(), outer.top(), w, outer.height() }, line);
+    fill({ outer.right() + 1 - w, outer.top(), w, outer.height() }, line);
+}
+
+QColor DevicePixels::lineColour(const QPalette &palette)
+{
+    constexpr double Wanted = 2.0;
+    const QColor background = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor mid = palette.color(QPalette::Mid);
+    for (int step = 0; step <= 10; ++step) {
+        const QColor colour = mixed(mid, text, step / 10.0);
+        if (contrast(colour, background) >= Wanted)
+            return colour;
+    }
+    return text;
+}
+
+void DevicePixels::paintFrame(QFrame &frame, const QColor &line, const QColor &inside)
+{
+    QPainter painter(&frame);
+    DevicePixels(painter).frame(frame.rect(), frame.frameWidth(), line, inside);
+}

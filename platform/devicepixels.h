@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QTransform>
+
+class QFrame;
+class QPainter;
+class QPalette;
+
+// Paints grid lines and the areas between them in the device's own pixels, so that every line
+// is equally wide at any scale factor: a logical edge falls on the device pixel boundary
+// nearest to it, counted from the device's origin, whatever widget or part of it repaints.
+// While it lives the painter works in device pixels; it gives back the logical ones after.
+class DevicePixels
+{
+public:
+    explicit DevicePixels(QPainter &painter);
+    ~DevicePixels();
+    DevicePixels(const DevicePixels &) = delete;
+    DevicePixels &operator=(const DevicePixels &) = delete;
+
+    // The device pixels that a logical rectangle covers, its edges on pixel boundaries.
+    QRect area(const QRect &logical) const;
+    // The width of a line in device pixels: a whole number of them, at least one.
+    int lineWidth() const { return m_lineWidth; }
+    QRect rightLine(const QRect &area) const;
+    QRect bottomLine(const QRect &area) const;
+    // The area without its right and bottom lines.
+    QRect inside(const QRect &area) const;
+
+    void fill(const QRect &area, const QColor &colour) const;
+    // A frame of one line around the logical rectangle, and the inside colour up to the
+    // rectangle's inner edge `width` logical pixels in.
+    void frame(const QRect &logical, int width, const QColor &line, const QColor &inside) const;
+
+    // A line colour from the palette that stands out from the cells' background by at least
+    // 2:1, in a light theme and in a dark one: the palette's Mid, moved towards the text
+    // colour where it is too close to the background.
+    static QColor lineColour(const QPalette &palette);
+    // A scroll area's frame of one line, in the given colour, around its background colour.
+    static void paintFrame(QFrame &frame, const QColor &line, const QColor &inside);
+
+private:
+    QPainter &m_painter;
+    QTransform m_logical;
+    QTransform m_toDevice;
+    int m_lineWidth;
+};
