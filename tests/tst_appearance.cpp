@@ -1,0 +1,391 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the window paints, measured in its pixels at whatever scale factor the run is given
+// (QT_SCALE_FACTOR), in the light palette and in a dark one.
+#include "boardcolours.h"
+#include "colourmetrics.h"
+#include "testsupport.h"
+
+#include <QHeaderView>
+#include <QMap>
+#include <QPainter>
+#include <QScopeGuard>
+
+namespace {
+
+// A widget's logical rectangle, in the device pixels of an image of `within`.
+QRect devicePixels(const QWidget *widget, const QWidget *within, const QRect &logical, qreal dpr)
+{
+    const QPoint origin = widget->mapTo(within, logical.topLeft());
+    const QPoint topLeft(qRound(origin.x() * dpr), qRound(origin.y() * dpr));
+    const QPoint end(qRound((origin.x() + logical.width()) * dpr),
+        qRound((origin.y() + logical.height()) * dpr));
+    return { topLeft, end - QPoint(1, 1) };
+}
+
+QRect devicePixels(const QWidget *widget, const QWidget *within, qreal dpr)
+{
+    return devicePixels(widget, within, widget->rect(), dpr);
+}
+
+// The lengths of the runs of pixels that `inRun` accepts, walking from `from` by `step`.
+template<typename Accept>
+QList<int> runs(const QImage &image, QPoint from, QPoint step, int count, Accept inRun)
+{
+    QList<int> lengths;
+    int length = 0;
+    for (int i = 0; i < count; ++i, from += step) {
+        if (inRun(image.pixel(from))) {
+            ++length;
+        } else if (length > 0) {
+            lengths << length;
+            length = 0;
+        }
+    }
+    if (length > 0)
+        lengths << length;
+    return lengths;
+}
+
+// The widths of a widget's frame on its four sides: the run of the frame's colour inward from
+// each edge, at the middle of that edge.
+QList<int> frameWidths(const QImage &image, const QRect &outer)
+{
+    const QPoint centre = outer.center();
+    const QRgb frame = image.pixel(outer.left(), centre.y());
+    const auto isFrame = [frame](QRgb pixel) { return pixel == frame; };
+    const int across = outer.width() / 2;
+    const int down = outer.height() / 2;
+    return {
+        runs(image, { outer.left(), centre.y() }, { 1, 0 }, across, isFrame).value(0),
+        runs(image, { outer.right(), centre.y() }, { -1, 0 }, across, isFrame).value(0),
+        runs(image, { centre.x(), outer.top() }, { 0, 1 }, down, isFrame).value(0),
+        runs(image, { centre.x(), outer.bottom() }, { 0, -1 }, down, isFrame).value(0),
+    };
+}
+
+QColor mostCommon(const QImage &image, const QRect &area)
+{
+    QMap<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    return QColor::fromRgb(best);
+}
+
+// The pixel that stands out most from the background: the core of a text's strokes.
+double strongestContrast(const QImage &image, const QRect &area, const QColor &background)
+{
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, contrastRatio(image.pixel(x, y), background));
+    return strongest;
+}
+
+// The box of the pixels that contrast with the background as a text does.
+QRect inkBox(const QImage &image, const QRect &area, const QColor &background)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (contrastRatio(image.pixel(x, y), background) >= 4.5)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor window(0x2a, 0x2e, 0x32);
+    const QColor base(0x1b, 0x1e, 0x20);
+    const QColor text(0xfc, 0xfc, 0xfc);
+    dark.setColor(QPalette::Window, window);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, window);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::ButtonText, text);
+    // A dark theme's Mid lies close to its background.
+    dark.setColor(QPalette::Mid, QColor(0x25, 0x29, 0x2c));
+    dark.setColor(QPalette::Dark, QColor(0x10, 0x10, 0x10));
+    dark.setColor(QPalette::Light, QColor(0x40, 0x46, 0x4c));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    dark.setColor(QPalette::HighlightedText, text);
+    return dark;
+}
+
+// The lines of the results grid, read from the pixels of the form's image: the widths of the
+// lines between the rows (heading row included) and between the columns, the heights of the
+// cells between them, and the colour of a line.
+struct GridLines
+{
+    QList<int> rowLines;
+    QList<int> cellHeights;
+    QList<int> columnLines;
+    QColor colour;
+};
+
+GridLines measureGridLines(const QImage &image, const TForm1 &form)
+{
+    const qreal dpr = image.devicePixelRatio();
+    const TStringGrid *grid = form.StringGrid1;
+    const QWidget *viewport = grid->viewport();
+    const QColor base = grid->palette().color(QPalette::Base);
+    const auto isLine = [&base](QRgb pixel) { return contrastRatio(pixel, base) >= 1.5; };
+    GridLines lines;
+
+    // Down column 0, right of any text, from the heading row's top to the last row shown.
+    const QWidget *header = grid->horizontalHeader();
+    const QRect headerArea = devicePixels(header, &form, dpr);
+    const QRect cells = devicePixels(viewport, &form, dpr);
+    const int x = devicePixels(viewport, &form, QRect(56, 0, 1, 1), dpr).left();
+    QPoint from(x, headerArea.top());
+    lines.rowLines = runs(image, from, { 0, 1 }, cells.bottom() - headerArea.top() + 1, isLine);
+    const QList<int> gaps = runs(image, { x, cells.top() }, { 0, 1 }, cells.height(),
+        [&](QRgb pixel) { return !isLine(pixel); });
+    // The first and last gaps may be cut by the viewport's edges.
+    lines.cellHeights = gaps.mid(0, gaps.size() - 1);
+
+    // Across an empty row, the lines between and after the columns.
+    const QRect emptyRow = grid->visualRect(grid->gridModel()->index(9, 0));
+    const int y = devicePixels(viewport, &form, emptyRow, dpr).center().y();
+    lines.columnLines = runs(image, { cells.left(), y }, { 1, 0 }, cells.width(), isLine);
+    int lineX = cells.left();
+    while (lineX <= cells.right() && !isLine(image.pixel(lineX, y)))
+        ++lineX;
+    lines.colour = image.pixel(lineX, y);
+    return lines;
+}
+
+} // namespace
+
+class TestAppearance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void colourTableHoldsItsFigures();
+    void boardShowsEachSolutionInOneColour_data();
+    void boardShowsEachSolutionInOneColour();
+    void gridLinesAreEvenAtThisScale();
+    void framesAreEvenAtThisScale();
+    void noCaptionOrCellTextIsClipped();
+    void darkThemeKeepsLinesVisible();
+
+private:
+    std::unique_ptr<TForm1> searchedForm();
+};
+
+std::unique_ptr<TForm1> TestAppearance::searchedForm()
+{
+    auto form = makeShownForm();
+    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    return form;
+}
+
+// The table itself, for every colour it can show at once.
+void TestAppearance::colourTableHoldsItsFigures()
+{
+    const auto &table = BoardColours::Solutions;
+    const QColor squares[]
+        = { QColor::fromRgb(BoardColours::LightSquare), QColor::fromRgb(BoardColours::DarkSquare) };
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const QColor fill = QColor::fromRgb(table[i].fill);
+        for (std::size_t j = i + 1; j < table.size(); ++j)
+            QVERIFY2(deltaE76(fill, QColor::fromRgb(table[j].fill)) >= 20,
+                qPrintable(QString("colours %1 and %2").arg(i).arg(j)));
+        for (const QColor &square : squares)
+            QVERIFY(deltaE76(fill, square) >= 15);
+        QVERIFY(contrastRatio(fill, QColor::fromRgb(table[i].text)) >= 4.5);
+    }
+}
+
+void TestAppearance::boardShowsEachSolutionInOneColour_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("solutions");
+    QTest::newRow("largest co-existing set") << "CoexistingBtn" << 6;
+    QTest::newRow("smallest cover") << "CoveringBtn" << 12;
+}
+
+// Read from the painted squares: one fill per solution on all its squares, light or dark
+// beneath, fills far apart from each other and from the empty squares, numbers legible.
+void TestAppearance::boardShowsEachSolutionInOneColour()
+{
+    QFETCH(QString, button);
+    QFETCH(int, solutions);
+    auto form = makeShownForm();
+    QTest::mouseClick(form->findChild<TButton *>(button), Qt::LeftButton);
+    TStringGrid *board = form->StringGrid2;
+    const QImage image = board->viewport()->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+
+    QMap<QString, QColor> fills;
+    QList<QColor> empty { QColor::fromRgb(BoardColours::LightSquare),
+        QColor::fromRgb(BoardColours::DarkSquare) };
+    for (int col = 0; col < 8; ++col)
+        for (int row = 0; row < 8; ++row) {
+            const QRect square = devicePixels(board->viewport(), board->viewport(),
+                board->visualRect(board->gridModel()->index(row, col)), dpr)
+                                     .adjusted(1, 1, -1, -1);
+            const QColor fill = mostCommon(image, square);
+            const QString number = board->Cells(col, row);
+            if (number.isEmpty()) {
+                empty << fill;
+                continue;
+            }
+            if (fills.contains(number))
+                QCOMPARE(fill, fills[number]);
+            fills[number] = fill;
+            QVERIFY2(strongestContrast(image, square, fill) >= 4.5,
+                qPrintable("the number on a square of " + number));
+        }
+    QCOMPARE(fills.size(), solutions);
+    const QList<QColor> colours = fills.values();
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        for (qsizetype j = i + 1; j < colours.size(); ++j)
+            QVERIFY(deltaE76(colours[i], colours[j]) >= 20);
+        for (const QColor &square : empty)
+            QVERIFY(deltaE76(colours[i], square) >= 15);
+    }
+}
+
+void TestAppearance::gridLinesAreEvenAtThisScale()
+{
+    auto form = searchedForm();
+    const QImage image = form->grab().toImage();
+    const GridLines lines = measureGridLines(image, *form);
+    QVERIFY2(lines.rowLines.size() >= 12, "the grid's row lines are not all there");
+    QCOMPARE(lines.columnLines.size(), 2);
+    const int width = lines.rowLines.first();
+    QVERIFY(width >= 1);
+    for (int line : lines.rowLines + lines.columnLines)
+        QCOMPARE(line, width);
+    // Cells follow the toolkit's logical sections: at a fractional scale they may differ by
+    // the one device pixel that the scale leaves over, never more.
+    const auto [shortest, tallest]
+        = std::minmax_element(lines.cellHeights.cbegin(), lines.cellHeights.cend());
+    QVERIFY(*tallest - *shortest <= 1);
+    QVERIFY(contrastRatio(lines.colour, form->StringGrid1->palette().color(QPalette::Base)) >= 1.9);
+}
+
+void TestAppearance::framesAreEvenAtThisScale()
+{
+    auto form = searchedForm();
+    const QImage image = form->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const QList<int> list = frameWidths(image, devicePixels(form->ListBox1, form.get(), dpr));
+    const QList<int> grid = frameWidths(image, devicePixels(form->StringGrid1, form.get(), dpr));
+    const QList<int> board = frameWidths(image, devicePixels(form->StringGrid2, form.get(), dpr));
+    const int width = list.first();
+    QVERIFY(width >= 1);
+    for (int side : list + grid + board)
+        QCOMPARE(side, width);
+
+    const QRect listArea = devicePixels(form->ListBox1, form.get(), dpr);
+    const QColor listFrame = image.pixel(listArea.left(), listArea.center().y());
+    QVERIFY(contrastRatio(listFrame, form->ListBox1->palette().color(QPalette::Base)) >= 1.9);
+    const QRect boardArea = devicePixels(form->StringGrid2, form.get(), dpr);
+    const QColor boardFrame = image.pixel(boardArea.left(), boardArea.center().y());
+    for (QRgb square : { BoardColours::LightSquare, BoardColours::DarkSquare })
+        QVERIFY(contrastRatio(boardFrame, QColor::fromRgb(square)) >= 1.9);
+}
+
+// Every caption and cell text shows whole: its ink keeps clear of the edges it stands in.
+void TestAppearance::noCaptionOrCellTextIsClipped()
+{
+    auto form = searchedForm();
+    const QImage image = form->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const auto keepsClear = [&](const QWidget *widget, const QRect &logical,
+                                const QColor &background, const QString &what) {
+        const QRect area = devicePixels(widget, form.get(), logical, dpr);
+        const QRect ink = inkBox(image, area, background);
+        QVERIFY2(!ink.isEmpty(), qPrintable(what + " shows no text"));
+        QVERIFY2(area.adjusted(1, 1, -1, -1).contains(ink),
+            qPrintable(QString("%1 is clipped: ink %2,%3 %4x%5 in %6,%7 %8x%9")
+                           .arg(what)
+                           .arg(ink.x())
+                           .arg(ink.y())
+                           .arg(ink.width())
+                           .arg(ink.height())
+                           .arg(area.x())
+                           .arg(area.y())
+                           .arg(area.width())
+                           .arg(area.height())));
+    };
+    for (const TButton *button :
+        { form->WirthBtn, form->CoexistingBtn, form->CoveringBtn, form->StopBtn })
+        keepsClear(button, button->rect().adjusted(2, 2, -2, -2),
+            button->palette().color(QPalette::Button), button->text());
+    // A caption sized to its text may touch its edges: it shows whole when its ink is as wide
+    // as that of the same text drawn with room to spare.
+    const TLabel *label = form->Label1;
+    const QColor window = form->palette().color(QPalette::Window);
+    const QRect caption = inkBox(image, devicePixels(label, form.get(), dpr), window);
+    QImage roomy(QSize(label->width() * 2, label->height() * 2) * dpr, QImage::Format_RGB32);
+    roomy.setDevicePixelRatio(dpr);
+    roomy.fill(window);
+    {
+        QPainter painter(&roomy);
+        painter.setFont(label->font());
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        painter.drawText(QRect(QPoint(label->x(), 0), label->size() * 2),
+            Qt::AlignLeft | Qt::AlignVCenter, label->text());
+    }
+    QCOMPARE(caption.width(), inkBox(roomy, roomy.rect(), window).width());
+
+    const TStringGrid *grid = form->StringGrid1;
+    const QHeaderView *header = grid->horizontalHeader();
+    for (int col = 0; col < 2; ++col) {
+        const QRect section(header->sectionViewportPosition(col), 0, header->sectionSize(col) - 1,
+            header->height() - 1);
+        keepsClear(header->viewport(), section, grid->palette().color(QPalette::Button),
+            grid->Cells(col, 0));
+    }
+    for (int row = 1; row <= 6; ++row) {
+        const QRect cell = grid->visualRect(grid->gridModel()->index(row - 1, 1));
+        keepsClear(grid->viewport(), cell.adjusted(0, 0, -1, -1),
+            grid->palette().color(QPalette::Base), grid->Cells(1, row));
+    }
+}
+
+// A theme switched while the program runs: the window repaints in it at once, the lines still
+// stand out, and the description keeps its own colours.
+void TestAppearance::darkThemeKeepsLinesVisible()
+{
+    auto form = searchedForm();
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    QCoreApplication::processEvents();
+    const QImage image = form->grab().toImage();
+    const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+    const qreal dpr = image.devicePixelRatio();
+
+    const QColor base = darkPalette().color(QPalette::Base);
+    const QRect cells = devicePixels(form->StringGrid1->viewport(), form.get(), dpr);
+    QCOMPARE(QColor(image.pixel(cells.center())), base);
+    const GridLines lines = measureGridLines(image, *form);
+    QVERIFY2(lines.rowLines.size() >= 12, "the grid's row lines vanish in the dark theme");
+    QVERIFY(contrastRatio(lines.colour, base) >= 1.9);
+    const QRect list = devicePixels(form->ListBox1, form.get(), dpr);
+    QVERIFY(contrastRatio(image.pixel(list.left(), list.center().y()), base) >= 1.9);
+
+    const QRect memo = devicePixels(form->Memo1, form.get(), dpr).adjusted(2, 2, -2, -2);
+    QCOMPARE(mostCommon(image, memo), QColor(Qt::yellow));
+    QVERIFY(strongestContrast(image, memo, Qt::yellow) >= 15);
+}
+
+VELMORA_TEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"
