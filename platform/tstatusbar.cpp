@@ -14,6 +14,8 @@ TStatusBar::TStatusBar(QWidget *parent)
     addWidget(m_panel, 1);
     setSizeGripEnabled(true);
     setFocusPolicy(Qt::NoFocus);
+    // In front of the controls it overlaps when the window is made short, it hides them.
+    setAutoFillBackground(true);
 }
 
 QString TStatusBar::PanelText() const

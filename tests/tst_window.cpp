@@ -26,6 +26,8 @@ private slots:
     void gridsCanBeNavigatedButNotEdited();
     void onlyTheStatusBarFollowsAResize();
     void resultsGridShowsItsFirstRowAsHeadings();
+    void statusBarStandsInFrontOfWhatItOverlaps_data();
+    void statusBarStandsInFrontOfWhatItOverlaps();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -204,6 +206,42 @@ void TestWindow::resultsGridShowsItsFirstRowAsHeadings()
     form->StringGrid1->setCells(0, 0, "Current");
     QCOMPARE(
         form->StringGrid1->model()->headerData(0, Qt::Horizontal).toString(), QString("Current"));
+}
+
+void TestWindow::statusBarStandsInFrontOfWhatItOverlaps_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::newRow("over the grids' last rows") << 470;
+    QTest::newRow("over the list, the grids and the board") << 400;
+    QTest::newRow("just under the caption") << 215;
+}
+
+// Made short, the window shows the whole status bar over the list, the grids and the board,
+// in the bar's own opaque background, also after the grids have repainted cells beneath it.
+void TestWindow::statusBarStandsInFrontOfWhatItOverlaps()
+{
+    QFETCH(int, height);
+    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    form->resize(form->width(), height);
+    QCoreApplication::processEvents();
+    TStatusBar *bar = form->StatusBar1;
+    QCOMPARE(bar->geometry().bottom(), height - 1);
+    const int firstRow = std::max(1, (bar->y() - form->StringGrid1->y()) / 19 - 1);
+    for (int row = firstRow; row < 20; ++row)
+        for (int col = 0; col < 2; ++col)
+            form->StringGrid1->setCells(col, row, QString::number(row) + " fits");
+    clickListLine(form->ListBox1, 40);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    const QImage alone = bar->grab().toImage();
+    const qreal dpr = alone.devicePixelRatio();
+    const QRect barPixels(bar->pos() * dpr, bar->size() * dpr);
+    const QImage shown = form->screen()->grabWindow(form->winId()).toImage().copy(barPixels);
+    QCOMPARE(
+        shown.convertToFormat(QImage::Format_RGB32), alone.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(form->grab().toImage().copy(barPixels).convertToFormat(QImage::Format_RGB32),
+        alone.convertToFormat(QImage::Format_RGB32));
 }
 
 VELMORA_TEST_MAIN(TestWindow)

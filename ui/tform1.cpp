@@ -8,9 +8,11 @@ TForm1::TForm1(QWidget *parent)
     : TForm(parent)
 {
     setupUi(this);
-    // The results grid repaints a cell thousands of times a second during a search; on top of
-    // the stacking order, none of its siblings has to be checked for covering that cell.
-    StringGrid1->raise();
+    // The results grid repaints a cell thousands of times a second during a search, and each
+    // repaint checks the siblings stacked above it for covering that cell. It overlaps none of
+    // the controls after it in the layout but the status bar and the description, so it moves
+    // up to just under them: the stacking looks as the layout has it, with two siblings to check.
+    StringGrid1->stackUnder(StatusBar1);
 }
 
 void TForm1::StopBtnClick()
