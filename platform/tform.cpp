@@ -29,6 +29,13 @@ void TForm::closeEvent(QCloseEvent *event)
 
 // The form aligns its status bar itself, rather than have the bar watch every event of the
 // form for a resize.
+bool TForm::event(QEvent *event)
+{
+    if (m_awaitingFrame)
+        centreOnceFramed();
+    return QWidget::event(event);
+}
+
 void TForm::resizeEvent(QResizeEvent *event)
 {
     for (TStatusBar *bar : findChildren<TStatusBar *>(Qt::FindDirectChildrenOnly))
@@ -38,10 +45,27 @@ void TForm::resizeEvent(QResizeEvent *event)
 
 void TForm::showEvent(QShowEvent *event)
 {
-    if (!m_shown && m_position == poDesktopCenter)
+    if (!m_shown && m_position == poDesktopCenter) {
         centreOnDesktop();
+        m_awaitingFrame = true;
+        m_shownAt.start();
+    }
     m_shown = true;
     QWidget::showEvent(event);
+}
+
+// Only once a window manager has framed the window, by its first paint, is its outer size
+// known; then the frame, not the client area, is centred. Without a window manager there is
+// no frame, and the window stays where it was first put.
+void TForm::centreOnceFramed()
+{
+    constexpr qint64 FramingMs = 2000;
+    if (frameGeometry().size() != size()) {
+        m_awaitingFrame = false;
+        centreOnDesktop();
+    } else if (m_shownAt.elapsed() > FramingMs) {
+        m_awaitingFrame = false;
+    }
 }
 
 void TForm::centreOnDesktop()

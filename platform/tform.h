@@ -7,6 +7,7 @@
 #include "tapplication.h"
 #include "tscreen.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 // A top-level window created from a stored layout. A close request raises CloseQuery; a
@@ -32,6 +33,7 @@ signals:
     void CloseQuery(bool &CanClose);
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -41,7 +43,11 @@ protected:
 
 private:
     void centreOnDesktop();
+    void centreOnceFramed();
 
     TPosition m_position = poDesigned;
     bool m_shown = false;
+    // Centred before a window manager framed the window: centred again once it has.
+    bool m_awaitingFrame = false;
+    QElapsedTimer m_shownAt;
 };

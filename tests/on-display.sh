@@ -5,15 +5,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a test program on a private display server of its own:
-#   on-display.sh xcb|wayland PROGRAM [ARGS...]
-# xcb starts Xvfb, wayland starts weston with its headless backend.
+#   on-display.sh xcb|xcb-openbox|wayland PROGRAM [ARGS...]
+# xcb starts Xvfb, xcb-openbox Xvfb with the openbox window manager on it, wayland weston with
+# its headless backend.
 set -euo pipefail
 platform=$1
 shift
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 server=
+manager=
 cleanup() {
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
     [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
     rm -rf "$runtime"
 }
@@ -21,12 +24,22 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$runtime
 
 case $platform in
-xcb)
+xcb | xcb-openbox)
     Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$runtime/display" >/dev/null 2>&1 &
     server=$!
     for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$runtime/display")"
     unset WAYLAND_DISPLAY
+    if [ "$platform" = xcb-openbox ]; then
+        openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
+        manager=$!
+        # Managing once it has announced itself on the root window.
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
+        platform=xcb
+    fi
     ;;
 wayland)
     weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
