@@ -94,7 +94,15 @@ void TApplication::Terminate()
 
 bool TApplication::event(QEvent *event)
 {
-    if (event->type() == QuitMessage || event->type() == QEvent::Quit) {
+    if (event->type() == QuitMessage) {
+        m_terminated = true;
+        return true;
+    }
+    // The desktop session is ending: ask the window to close first, as the user would, so that
+    // a running search stops within a moment rather than running to its end.
+    if (event->type() == QEvent::Quit) {
+        if (m_mainForm && !m_terminated)
+            m_mainForm->close();
         m_terminated = true;
         return true;
     }

@@ -12,7 +12,11 @@ TButton::TButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QAbstractButton::clicked, this, [this] { Dispatch(this, &TButton::Click); });
+    // Once the program is ending, as a granted close has told it to, a click starts nothing new.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!TApplication::instance().Terminated())
+            Dispatch(this, &TButton::Click);
+    });
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

@@ -60,6 +60,36 @@ int main(int argc, char *argv[])
             terminatedBeforeSearchReturned = Application.Terminated();
             searchReturned = true;
         });
+    } else if (scenario == "session-end" || scenario == "session-end-nested"
+        || scenario == "close-then-click") {
+        // One search, or five started one inside another; then the desktop session ends, or a
+        // granted close is followed by a click on the search button.
+        const int searches = scenario == "session-end-nested" ? 5 : 1;
+        int started = 1;
+        Application.setProcessMessagesHook([&] {
+            const quint64 n = Application.processMessagesCount();
+            if (n % 200 == 0 && started < searches && !closeRequested) {
+                ++started;
+                QTest::mouseClick(Form1->CoexistingBtn, Qt::LeftButton);
+            }
+            if (n == 1200 && !closeRequested) {
+                if (scenario == "close-then-click") {
+                    requestClose(Form1);
+                } else {
+                    QEvent sessionEnd(QEvent::Quit);
+                    QCoreApplication::sendEvent(&Application, &sessionEnd);
+                }
+            }
+            if (closeRequested) {
+                ++dispatchesAfterClose;
+                if (scenario == "close-then-click" && dispatchesAfterClose == 5)
+                    QTest::mouseClick(Form1->CoexistingBtn, Qt::LeftButton);
+            }
+        });
+        QTimer::singleShot(100, [&] {
+            QTest::mouseClick(Form1->CoexistingBtn, Qt::LeftButton);
+            searchReturned = true;
+        });
     } else {
         std::fprintf(stderr, "unknown scenario\n");
         return 2;
@@ -70,7 +100,7 @@ int main(int argc, char *argv[])
     std::printf("close requested: %d\n", closeRequested);
     std::printf("visible after close granted: %d\n", visibleWhenGranted);
     std::printf("stop flag: %d\n", Form1->Tag);
-    if (scenario == "search-close") {
+    if (scenario != "idle-close") {
         QString current;
         for (int r = 1; r <= 19; ++r)
             current += Form1->StringGrid1->Cells(0, r);

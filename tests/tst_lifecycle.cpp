@@ -31,6 +31,8 @@ class TestLifecycle : public QObject
 private slots:
     void closeWhileIdleEndsTheProgram();
     void closeDuringASearchEndsItOnceTheSearchHasUnwound();
+    void endsWithinAMomentDuringSearches_data();
+    void endsWithinAMomentDuringSearches();
 };
 
 void TestLifecycle::closeWhileIdleEndsTheProgram()
@@ -57,6 +59,32 @@ void TestLifecycle::closeDuringASearchEndsItOnceTheSearchHasUnwound()
     // more placements at each of them.
     const int after = report["dispatches after close"].toInt();
     QVERIFY2(after > 0 && after < 6 * 92, qPrintable(report["dispatches after close"]));
+}
+
+void TestLifecycle::endsWithinAMomentDuringSearches_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("searches");
+    QTest::newRow("session end during a search") << "session-end" << 1;
+    QTest::newRow("session end during five nested searches") << "session-end-nested" << 5;
+    QTest::newRow("a click on the search button after a granted close") << "close-then-click" << 1;
+}
+
+// The desktop session ending asks the window to close as the user would; once a close has been
+// granted, a click starts no new search. Either way every running search winds down at once.
+void TestLifecycle::endsWithinAMomentDuringSearches()
+{
+    QFETCH(QString, scenario);
+    QFETCH(int, searches);
+    int exitCode = -1;
+    const auto report = runSession(scenario, &exitCode);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(report["close requested"], QString("1"));
+    QCOMPARE(report["stop flag"], QString("1"));
+    QCOMPARE(report["search returned"], QString("1"));
+    QCOMPARE(report["buttons enabled"], QString("1"));
+    const int after = report["dispatches after close"].toInt();
+    QVERIFY2(after > 0 && after < searches * 6 * 92, qPrintable(report["dispatches after close"]));
 }
 
 VELMORA_TEST_MAIN(TestLifecycle)
