@@ -8,7 +8,7 @@
 # under callgrind on a fresh Xvfb:
 #   bench/count-instructions.sh BENCH_EXECUTABLE search|lean|leantext
 # Wall time on a shared machine drifts from round to round; counted instructions do not. The
-# counters are zeroed once the search is well under way and read two minutes later, so that
+# counters are zeroed once the search is well under way and read a minute later, so that
 # start-up and the first layout of each text stay out of the figure. Needs valgrind.
 set -euo pipefail
 bench=$(realpath "$1")
@@ -26,10 +26,10 @@ trap 'kill $(tool_pid) 2>/dev/null || true; rm -rf "$out"' EXIT
 
 xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --tool=callgrind \
     --callgrind-out-file="$out/count" "$bench" "$mode" >"$out/log" 2>&1 &
-sleep 90
+sleep 30
 pid=$(tool_pid)
 callgrind_control -z "$pid" >/dev/null 2>&1
-sleep 120
+sleep 60
 callgrind_control -d "$pid" >/dev/null 2>&1
 sleep 3
 

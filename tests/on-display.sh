@@ -5,9 +5,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a test program on a private display server of its own:
-#   on-display.sh xcb|xcb-openbox|wayland PROGRAM [ARGS...]
+#   on-display.sh xcb|xcb-openbox|wayland|wayland-seat PROGRAM [ARGS...]
 # xcb starts Xvfb, xcb-openbox Xvfb with the openbox window manager on it, wayland weston with
-# its headless backend.
+# its headless backend, and wayland-seat weston in a window on Xvfb, which gives it the seat (a
+# keyboard and a pointer) that the headless backend lacks.
 set -euo pipefail
 platform=$1
 shift
@@ -15,9 +16,10 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 server=
 manager=
+# The window manager, or the X server under a nested compositor, goes last.
 cleanup() {
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
     [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -41,10 +43,22 @@ xcb | xcb-openbox)
         platform=xcb
     fi
     ;;
-wayland)
-    weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
-        --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
-    server=$!
+wayland | wayland-seat)
+    if [ "$platform" = wayland ]; then
+        weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
+            --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
+        server=$!
+    else
+        Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$runtime/display" \
+            >/dev/null 2>&1 &
+        manager=$!
+        for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+        DISPLAY=":$(cat "$runtime/display")" weston --backend=x11-backend.so --use-pixman \
+            --socket=wayland-test --idle-time=0 --width=1280 --height=1024 \
+            >"$runtime/weston.log" 2>&1 &
+        server=$!
+        platform=wayland
+    fi
     for _ in $(seq 100); do [ -S "$runtime/wayland-test" ] && break; sleep 0.1; done
     export WAYLAND_DISPLAY=wayland-test
     unset DISPLAY
