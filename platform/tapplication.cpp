@@ -5,6 +5,7 @@
 #include "tapplication.h"
 
 #include "tform.h"
+#include "windowsystemwatch.h"
 
 #include <QFont>
 #include <QMessageBox>
@@ -48,6 +49,8 @@ int &TApplication::prepareWindowSystem(int &argc)
 
 TApplication::~TApplication()
 {
+    if (m_windowWatch)
+        removeNativeEventFilter(m_windowWatch.get());
     delete m_mainForm.data();
 }
 
@@ -69,6 +72,8 @@ void TApplication::adoptForm(TForm *form)
         return;
     m_mainForm = form;
     form->winId();
+    m_windowWatch = std::make_unique<WindowSystemWatch>(*form);
+    installNativeEventFilter(m_windowWatch.get());
 }
 
 void TApplication::Run()

@@ -12,8 +12,10 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 class TForm;
+class WindowSystemWatch;
 
 // The application object: creates the main window, runs the message loop and dispatches
 // pending messages on request. An exception that escapes a handler is caught here and shown
@@ -65,6 +67,7 @@ private:
 
     TScreen m_screen;
     QPointer<TForm> m_mainForm;
+    std::unique_ptr<WindowSystemWatch> m_windowWatch;
     bool m_terminated = false;
     quint64 m_processMessagesCount = 0;
     std::function<void()> m_hook;

@@ -84,6 +84,7 @@ private slots:
     void displayThatCannotBeOpened_data();
     void displayThatCannotBeOpened();
     void screenItCannotDrawOn();
+    void windowDestroyedFromOutsideEndsTheProgram();
 };
 
 void TestStartup::displayThatCannotBeOpened_data()
@@ -157,6 +158,47 @@ void TestStartup::screenItCannotDrawOn()
         QString("velmora: the display \"%1\" shows 8-bit colour, and the window needs at least "
                 "15-bit colour to be drawn.")
             .arg(server.display()));
+}
+
+// A tool that destroys the X window rather than asking the program to close: the program
+// ends, as after a close request, instead of running on without a window.
+void TestStartup::windowDestroyedFromOutsideEndsTheProgram()
+{
+    XServer server(24);
+    QVERIFY(!server.display().isEmpty());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", server.display());
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VELMORA_PATH), {});
+    QVERIFY(program.waitForStarted());
+
+    QString window;
+    for (int attempt = 0; attempt < 100 && window.isEmpty(); ++attempt) {
+        QTest::qWait(100);
+        QProcess tree;
+        tree.setProcessEnvironment(env);
+        tree.start("xwininfo", { "-root", "-tree" });
+        tree.waitForFinished();
+        for (const QString &line : QString::fromLocal8Bit(tree.readAllStandardOutput()).split('\n'))
+            if (line.contains("\"Velmora\": (\"velmora\""))
+                window = line.trimmed().section(' ', 0, 0);
+    }
+    QVERIFY2(!window.isEmpty(), "the window never appeared");
+    QProcess tool;
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(DESTROY_WINDOW_PATH), { window });
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitCode(), 0);
+
+    const bool ended = program.waitForFinished(10000);
+    if (!ended)
+        program.kill();
+    QVERIFY2(ended, "the program runs on without its window");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "windowsystemwatch.h"
+
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+WindowSystemWatch::WindowSystemWatch(QWidget &window)
+    : m_window(&window)
+{ }
+
+bool WindowSystemWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (m_gone || !m_window || eventType != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        return false;
+    const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
+    if (destroyed->window != m_window->internalWinId())
+        return false;
+    m_gone = true;
+    // Outside the window system's own event handling, ask to close as the user would.
+    QTimer::singleShot(0, m_window.data(), [window = m_window] {
+        if (window)
+            window->close();
+    });
+    return false;
+}
