@@ -36,12 +36,13 @@ QColor mixed(const QColor &from, const QColor &to, double share)
 
 } // namespace
 
-DevicePixels::DevicePixels(QPainter &painter)
+DevicePixels::DevicePixels(QPainter &painter, Qt::LayoutDirection direction)
     : m_painter(painter)
     , m_logical(painter.worldTransform())
     , m_toDevice(painter.deviceTransform())
     // A fractional scale rounds the line down: thinner, but the same everywhere.
     , m_lineWidth(std::max(1, int(std::floor(m_toDevice.m11() + 1e-6))))
+    , m_rightToLeft(direction == Qt::RightToLeft)
 {
     m_painter.setWorldTransform(m_toDevice.inverted() * m_logical);
 }
@@ -60,9 +61,10 @@ QRect DevicePixels::area(const QRect &logical) const
         QPoint(qRound(bottomRight.x()) - 1, qRound(bottomRight.y()) - 1));
 }
 
-QRect DevicePixels::rightLine(const QRect &area) const
+QRect DevicePixels::sideLine(const QRect &area) const
 {
-    return { area.right() + 1 - m_lineWidth, area.top(), m_lineWidth, area.height() };
+    const int left = m_rightToLeft ? area.left() : area.right() + 1 - m_lineWidth;
+    return { left, area.top(), m_lineWidth, area.height() };
 }
 
 QRect DevicePixels::bottomLine(const QRect &area) const
@@ -72,7 +74,8 @@ QRect DevicePixels::bottomLine(const QRect &area) const
 
 QRect DevicePixels::inside(const QRect &area) const
 {
-    return area.adjusted(0, 0, -m_lineWidth, -m_lineWidth);
+    return m_rightToLeft ? area.adjusted(m_lineWidth, 0, 0, -m_lineWidth)
+                         : area.adjusted(0, 0, -m_lineWidth, -m_lineWidth);
 }
 
 void DevicePixels::fill(const QRect &area, const QColor &colour) const

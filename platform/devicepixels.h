@@ -19,7 +19,9 @@ class QPalette;
 class DevicePixels
 {
 public:
-    explicit DevicePixels(QPainter &painter);
+    // The line between columns stands at each cell's trailing edge: its right in a left-to-right
+    // layout, its left in a right-to-left one.
+    explicit DevicePixels(QPainter &painter, Qt::LayoutDirection direction = Qt::LeftToRight);
     ~DevicePixels();
     DevicePixels(const DevicePixels &) = delete;
     DevicePixels &operator=(const DevicePixels &) = delete;
@@ -28,9 +30,9 @@ public:
     QRect area(const QRect &logical) const;
     // The width of a line in device pixels: a whole number of them, at least one.
     int lineWidth() const { return m_lineWidth; }
-    QRect rightLine(const QRect &area) const;
+    QRect sideLine(const QRect &area) const;
     QRect bottomLine(const QRect &area) const;
-    // The area without its right and bottom lines.
+    // The area without its side and bottom lines.
     QRect inside(const QRect &area) const;
 
     void fill(const QRect &area, const QColor &colour) const;
@@ -50,4 +52,5 @@ private:
     QTransform m_logical;
     QTransform m_toDevice;
     int m_lineWidth;
+    bool m_rightToLeft;
 };

@@ -7,16 +7,22 @@
 #include <QFontMetricsF>
 #include <QTransform>
 
-QPointF PreparedText::originInCell(const QRect &cell) const
+QPointF PreparedText::originInCell(const QRect &cell, Qt::LayoutDirection direction) const
 {
-    return { cell.left() + 3.0, cell.top() + (cell.height() - laidOut.size().height()) / 2 };
+    constexpr qreal Inset = 3;
+    const QSizeF size = laidOut.size();
+    const qreal left = direction == Qt::RightToLeft
+        ? cell.left() + cell.width() - Inset - size.width()
+        : cell.left() + Inset;
+    return { left, cell.top() + (cell.height() - size.height()) / 2 };
 }
 
-QRect PreparedText::inkInCell(const QRect &cell) const
+QRect PreparedText::inkInCell(const QRect &cell, Qt::LayoutDirection direction) const
 {
     if (ink.isNull())
         return {};
-    return ink.translated(originInCell(cell)).toAlignedRect().adjusted(-1, -1, 1, 1) & cell;
+    return ink.translated(originInCell(cell, direction)).toAlignedRect().adjusted(-1, -1, 1, 1)
+        & cell;
 }
 
 const PreparedText &PreparedTexts::get(const QString &text, const QFont &font)

@@ -13,11 +13,12 @@
 // (0, 0): a repaint of a rewritten text need cover no more than the old and the new one.
 struct PreparedText
 {
-    // Where the text is drawn from in a cell: a little in from the left, centred in the height.
-    QPointF originInCell(const QRect &cell) const;
+    // Where the text is drawn from in a cell: a little in from its leading edge (the left, or
+    // the right in a right-to-left layout), centred in the height.
+    QPointF originInCell(const QRect &cell, Qt::LayoutDirection direction = Qt::LeftToRight) const;
     // The pixels the text covers when drawn there, a pixel more all round for rounding and
     // smoothing, within the cell; none for no text.
-    QRect inkInCell(const QRect &cell) const;
+    QRect inkInCell(const QRect &cell, Qt::LayoutDirection direction = Qt::LeftToRight) const;
 
     QStaticText laidOut;
     QRectF ink;

@@ -60,7 +60,9 @@ void TForm::showEvent(QShowEvent *event)
 void TForm::centreOnceFramed()
 {
     constexpr qint64 FramingMs = 2000;
-    if (frameGeometry().size() != size()) {
+    // While the manager is still framing, Qt can report a frame smaller than the window.
+    const QSize frame = frameGeometry().size();
+    if (frame != size() && frame.width() >= width() && frame.height() >= height()) {
         m_awaitingFrame = false;
         centreOnDesktop();
     } else if (m_shownAt.elapsed() > FramingMs) {

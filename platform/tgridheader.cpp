@@ -30,19 +30,22 @@ void TGridHeader::paintEvent(QPaintEvent *event)
         if (sectionRect(section).intersects(dirty))
             sections << section;
     {
-        const DevicePixels device(painter);
+        const DevicePixels device(painter, layoutDirection());
         const QColor line = DevicePixels::lineColour(colours);
         for (int section : sections) {
             const QRect area = device.area(sectionRect(section));
             device.fill(device.inside(area), colours.color(QPalette::Button));
-            device.fill(device.rightLine(area), line);
+            device.fill(device.sideLine(area), line);
             device.fill(device.bottomLine(area), line);
         }
     }
     painter.setPen(colours.color(QPalette::ButtonText));
-    for (int section : sections) {
-        const QRect inside = sectionRect(section).adjusted(3, 0, -1, -1);
-        const QString text = model()->headerData(section, orientation()).toString();
+    for (int index : sections) {
+        const QRect section = sectionRect(index);
+        // In from the leading edge as a cell's text is; the alignment mirrors with the layout.
+        const QRect inside
+            = isRightToLeft() ? section.adjusted(1, 0, -3, -1) : section.adjusted(3, 0, -1, -1);
+        const QString text = model()->headerData(index, orientation()).toString();
         painter.drawText(inside, int(defaultAlignment()) | Qt::TextSingleLine, text);
     }
 }

@@ -170,8 +170,18 @@ int TStringGrid::rowPitch() const
 
 QRect TStringGrid::sectionRect(int col, int row) const
 {
-    return { col * colPitch() - horizontalOffset(), row * rowPitch() - verticalOffset(), colPitch(),
-        rowPitch() };
+    int left = col * colPitch() - horizontalOffset();
+    // Mirrored as the view's headings and hit-testing mirror it.
+    if (isRightToLeft())
+        left = viewport()->width() - left - colPitch();
+    return { left, row * rowPitch() - verticalOffset(), colPitch(), rowPitch() };
+}
+
+// A cell without its lines, which stand at its bottom and its trailing edge.
+QRect TStringGrid::cellInside(const QRect &section) const
+{
+    return isRightToLeft() ? section.adjusted(GridLineWidth, 0, 0, -GridLineWidth)
+                           : section.adjusted(0, 0, -GridLineWidth, -GridLineWidth);
 }
 
 // The pixels a text covers in its cell, counted from the cell's top left; none for no text.
@@ -180,7 +190,7 @@ QRect TStringGrid::inkInCell(const QString &text) const
     if (text.isEmpty())
         return {};
     return m_cellTexts.get(text, font())
-        .inkInCell(QRect(0, 0, m_defaultColWidth, m_defaultRowHeight));
+        .inkInCell(cellInside(QRect(0, 0, colPitch(), rowPitch())), layoutDirection());
 }
 
 std::optional<QRect> &TStringGrid::drawnInk(int col, int row)
@@ -256,8 +266,11 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     const QRect dirty = event->rect();
     const int rows = m_model->rowCount();
     const int cols = m_model->columnCount();
-    const int firstCol = std::max(0, (dirty.left() + horizontalOffset()) / colPitch());
-    const int lastCol = std::min(cols - 1, (dirty.right() + horizontalOffset()) / colPitch());
+    // Columns counted from the leading edge: the right one in a right-to-left layout.
+    const int leading = isRightToLeft() ? viewport()->width() - 1 - dirty.right() : dirty.left();
+    const int trailing = isRightToLeft() ? viewport()->width() - 1 - dirty.left() : dirty.right();
+    const int firstCol = std::max(0, (leading + horizontalOffset()) / colPitch());
+    const int lastCol = std::min(cols - 1, (trailing + horizontalOffset()) / colPitch());
     const int firstRow = std::max(0, (dirty.top() + verticalOffset()) / rowPitch());
     const int lastRow = std::min(rows - 1, (dirty.bottom() + verticalOffset()) / rowPitch());
 
@@ -280,7 +293,7 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     const CellPainting cell { colours, lineColour(colours), texts };
     {
         // Areas and lines in device pixels, the same at every place and scale; then the texts.
-        const DevicePixels device(painter);
+        const DevicePixels device(painter, layoutDirection());
         for (int col = firstCol; col <= lastCol; ++col)
             for (int row = firstRow; row <= lastRow; ++row)
                 paintArea(device, sectionRect(col, row), m_model->index(row, col), cell);
@@ -309,7 +322,7 @@ void TStringGrid::paintArea(const DevicePixels &device, const QRect &rect, const
     }
     if (selectionModel()->isSelected(index))
         device.fill(device.inside(area), cell.colours.color(QPalette::Highlight));
-    device.fill(device.rightLine(area), cell.line);
+    device.fill(device.sideLine(area), cell.line);
     device.fill(device.bottomLine(area), cell.line);
 }
 
@@ -320,13 +333,13 @@ void TStringGrid::paintText(
         paintSquareText(painter, rect, index, cell);
         return;
     }
-    const QRect inside = rect.adjusted(0, 0, -GridLineWidth, -GridLineWidth);
+    const QRect inside = cellInside(rect);
     const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
     if (!text.isEmpty()) {
         const bool selected = selectionModel()->isSelected(index);
         painter.setPen(cell.colours.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const PreparedText &prepared = m_cellTexts.get(text, font());
-        const QPointF origin = prepared.originInCell(inside);
+        const QPointF origin = prepared.originInCell(inside, layoutDirection());
         // A text wider than its cell is cut at the cell's edge, as any repaint of it shows it.
         const bool overhangs = !inside.contains(prepared.ink.translated(origin).toAlignedRect());
         if (overhangs) {

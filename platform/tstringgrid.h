@@ -74,6 +74,7 @@ private:
     int colPitch() const;
     int rowPitch() const;
     QRect sectionRect(int col, int row) const;
+    QRect cellInside(const QRect &section) const;
     QRect inkInCell(const QString &text) const;
     std::optional<QRect> &drawnInk(int col, int row);
     void forgetInk();

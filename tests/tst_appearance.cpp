@@ -182,6 +182,8 @@ private slots:
     void framesAreEvenAtThisScale();
     void noCaptionOrCellTextIsClipped();
     void darkThemeKeepsLinesVisible();
+    void gridsFollowTheLayoutDirection_data();
+    void gridsFollowTheLayoutDirection();
 
 private:
     std::unique_ptr<TForm1> searchedForm();
@@ -385,6 +387,62 @@ void TestAppearance::darkThemeKeepsLinesVisible()
     const QRect memo = devicePixels(form->Memo1, form.get(), dpr).adjusted(2, 2, -2, -2);
     QCOMPARE(mostCommon(image, memo), QColor(Qt::yellow));
     QVERIFY(strongestContrast(image, memo, Qt::yellow) >= 15);
+}
+
+void TestAppearance::gridsFollowTheLayoutDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// Headings, cells, selection and clicks agree in either direction: each text is painted where
+// the view places and hit-tests its cell, and a click paints its own square as selected.
+void TestAppearance::gridsFollowTheLayoutDirection()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    auto form = makeShownForm();
+    form->setLayoutDirection(direction);
+    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QImage image = form->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+
+    TStringGrid *grid = form->StringGrid1;
+    const QHeaderView *header = grid->horizontalHeader();
+    const QColor button = grid->palette().color(QPalette::Button);
+    const QColor base = grid->palette().color(QPalette::Base);
+    for (int col = 0; col < 2; ++col) {
+        const QRect heading(
+            header->sectionViewportPosition(col), 0, header->sectionSize(col), header->height());
+        QVERIFY2(!inkBox(image, devicePixels(header->viewport(), form.get(), heading, dpr), button)
+                      .isEmpty(),
+            qPrintable(grid->Cells(col, 0) + " is not above its column"));
+    }
+    // Across the whole row, the only text stands in the cell of its column.
+    for (int row = 1; row <= 6; ++row) {
+        const QRect cell = grid->visualRect(grid->gridModel()->index(row - 1, 1));
+        const QRect other = grid->visualRect(grid->gridModel()->index(row - 1, 0));
+        const QRect ink
+            = inkBox(image, devicePixels(grid->viewport(), form.get(), cell | other, dpr), base);
+        QVERIFY2(
+            !ink.isEmpty() && devicePixels(grid->viewport(), form.get(), cell, dpr).contains(ink),
+            qPrintable(grid->Cells(1, row) + " is not under its heading"));
+    }
+
+    // The board's top left square, as the user sees it, clicked and painted as selected; read
+    // near its corner, clear of its number and of the focus frame.
+    TStringGrid *board = form->StringGrid2;
+    int left = board->viewport()->width();
+    for (int col = 0; col < 8; ++col)
+        left = std::min(left, board->visualRect(board->gridModel()->index(0, col)).left());
+    const QPoint topLeft(left + 6, 27);
+    QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, topLeft);
+    QCoreApplication::processEvents();
+    const QImage squares = board->viewport()->grab().toImage();
+    const QColor shown = squares.pixel((QPointF(topLeft) * dpr).toPoint());
+    QCOMPARE(shown, board->palette().color(QPalette::Highlight));
+    QCOMPARE(board->indexAt(topLeft), board->currentIndex());
 }
 
 VELMORA_TEST_MAIN(TestAppearance)
