@@ -20,6 +20,7 @@ private slots:
     void stopEndsTheSearchAtOnce();
     void completeSearch();
     void nestedSearch();
+    void serverHoldsWhatAFullRepaintShows();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -91,6 +92,38 @@ void TestRealDisplay::nestedSearch()
     QCOMPARE(form->StringGrid1->Cells(1, 6), QString("80 fits"));
     QCOMPARE(form->StringGrid2->Cells(0, 0), QString("2"));
     QVERIFY(form->WirthBtn->isEnabled() && form->CoveringBtn->isEnabled());
+}
+
+// After a complete search, some two hundred thousand single-cell repaints, the display server
+// holds the pixels that a full repaint of the window gives: nothing stale, nothing missing,
+// whatever the fonts and the scale.
+void TestRealDisplay::serverHoldsWhatAFullRepaintShows()
+{
+    if (QGuiApplication::platformName() == "wayland")
+        QSKIP("a Wayland client cannot read back what the compositor shows");
+    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    clickListLine(form->ListBox1, 30);
+    QTest::qWait(200);
+    const QImage shown = form->screen()->grabWindow(form->winId()).toImage();
+    const QImage repainted = form->grab().toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32).size(), repainted.size());
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = repainted.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    QRect where;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+    QVERIFY2(differing == 0,
+        qPrintable(QString("%1 pixels differ, within %2,%3 %4x%5")
+                       .arg(differing)
+                       .arg(where.x())
+                       .arg(where.y())
+                       .arg(where.width())
+                       .arg(where.height())));
 }
 
 VELMORA_TEST_MAIN(TestRealDisplay)
