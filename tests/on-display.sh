@@ -27,7 +27,9 @@ export XDG_RUNTIME_DIR=$runtime
 
 case $platform in
 xcb | xcb-openbox)
-    Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$runtime/display" >/dev/null 2>&1 &
+    # VELMORA_XVFB_DEPTH gives the screen fewer colours than a desktop's usual 24 bits.
+    Xvfb -displayfd 4 -screen 0 "1280x1024x${VELMORA_XVFB_DEPTH:-24}" -nolisten tcp \
+        4>"$runtime/display" >/dev/null 2>&1 &
     server=$!
     for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$runtime/display")"

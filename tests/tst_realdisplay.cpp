@@ -104,11 +104,12 @@ void TestRealDisplay::serverHoldsWhatAFullRepaintShows()
     QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
     clickListLine(form->ListBox1, 30);
     QTest::qWait(200);
-    const QImage shown = form->screen()->grabWindow(form->winId()).toImage();
-    const QImage repainted = form->grab().toImage();
-    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32).size(), repainted.size());
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
-    const QImage b = repainted.convertToFormat(QImage::Format_RGB32);
+    // A screen of fewer colours holds the repaint as that screen shows it.
+    const QImage::Format format
+        = form->screen()->depth() == 16 ? QImage::Format_RGB16 : QImage::Format_RGB32;
+    const QImage a = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(format);
+    const QImage b = form->grab().toImage().convertToFormat(format);
+    QCOMPARE(a.size(), b.size());
     int differing = 0;
     QRect where;
     for (int y = 0; y < a.height(); ++y)
