@@ -41,6 +41,10 @@ int main(int argc, char *argv[])
     quint64 dispatchesAfterClose = 0;
     bool searchReturned = false;
     bool terminatedBeforeSearchReturned = false;
+    // How many searches a scenario runs one inside another, and how many have started; they
+    // outlive the set-up below, as the hook that reads them does.
+    const int searches = scenario == "session-end-nested" ? 5 : 1;
+    int started = 1;
 
     if (scenario == "idle-close") {
         QTimer::singleShot(100, [] { requestClose(Form1); });
@@ -64,8 +68,6 @@ int main(int argc, char *argv[])
         || scenario == "close-then-click") {
         // One search, or five started one inside another; then the desktop session ends, or a
         // granted close is followed by a click on the search button.
-        const int searches = scenario == "session-end-nested" ? 5 : 1;
-        int started = 1;
         Application.setProcessMessagesHook([&] {
             const quint64 n = Application.processMessagesCount();
             if (n % 200 == 0 && started < searches && !closeRequested) {
