@@ -8,6 +8,7 @@
 #include "tscreen.h"
 
 #include <QElapsedTimer>
+#include <QMargins>
 #include <QWidget>
 
 // A top-level window created from a stored layout. A close request raises CloseQuery; a
@@ -33,7 +34,6 @@ signals:
     void CloseQuery(bool &CanClose);
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -44,6 +44,8 @@ protected:
 private:
     void centreOnDesktop();
     void centreOnceFramed();
+    void centreFrame(const QMargins &frame);
+    QMargins frameMargins() const;
 
     TPosition m_position = poDesigned;
     bool m_shown = false;

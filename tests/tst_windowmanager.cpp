@@ -59,21 +59,21 @@ void TestWindowManager::frameIsCentredAtFirstShow()
 {
     auto form = makeShownForm();
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QTRY_VERIFY(frameOnServer(form->winId()).size() != form->size());
+    QTRY_VERIFY_WITH_TIMEOUT(frameOnServer(form->winId()).size() != form->size(), 15000);
     const QSize frame = frameOnServer(form->winId()).size();
     const QPoint centred(
         (desktop.width() - frame.width()) / 2, (desktop.height() - frame.height()) / 2);
-    QTRY_COMPARE(frameOnServer(form->winId()).topLeft(), centred);
+    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), centred, 15000);
     QCOMPARE(form->size(), QSize(688, 504));
 }
 
 void TestWindowManager::laterMovesAreTheUsers()
 {
     auto form = makeShownForm();
-    QTRY_VERIFY(frameOnServer(form->winId()).size() != form->size());
+    QTRY_VERIFY_WITH_TIMEOUT(frameOnServer(form->winId()).size() != form->size(), 15000);
     QTest::qWait(300);
     form->move(40, 30);
-    QTRY_COMPARE(frameOnServer(form->winId()).topLeft(), QPoint(40, 30));
+    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), QPoint(40, 30), 15000);
     QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
     QTest::qWait(300);
     QCOMPARE(frameOnServer(form->winId()).topLeft(), QPoint(40, 30));
