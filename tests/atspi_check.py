@@ -18,7 +18,8 @@ EXPECTED_NAMES = [
 ]
 
 
-def find_app(name, timeout=20.0):
+# Deadlines that a loaded two-core machine does not outlast; met at once when all is well.
+def find_app(name, timeout=120.0):
     deadline = time.time() + timeout
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -36,7 +37,7 @@ def find(root, name):
     return match
 
 
-def wait_for(condition, what, timeout=10.0):
+def wait_for(condition, what, timeout=60.0):
     deadline = time.time() + timeout
     while time.time() < deadline:
         if condition():

@@ -9,9 +9,13 @@
 # xcb starts Xvfb, xcb-openbox Xvfb with the openbox window manager on it, wayland weston with
 # its headless backend, and wayland-seat weston in a window on Xvfb, which gives it the seat (a
 # keyboard and a pointer) that the headless backend lacks.
+#
+# A server counts as started only once a client of ours has been served by it, and each wait has
+# a deadline that a loaded two-core machine does not outlast (VELMORA_SERVER_DEADLINE seconds).
 set -euo pipefail
 platform=$1
 shift
+deadline=${VELMORA_SERVER_DEADLINE:-120}
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 server=
@@ -25,51 +29,88 @@ cleanup() {
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$runtime
 
+# Says what went wrong, with what the servers logged.
+fail() {
+    echo "on-display.sh: $*" >&2
+    tail -n 5 "$runtime"/*.log 2>/dev/null >&2 || true
+    exit 1
+}
+
+# One line naming the package, rather than an obscure error later.
+need() {
+    command -v "$1" >/dev/null 2>&1 || fail "$1 is missing: install the Debian package $2"
+}
+
+# Waits until the command succeeds, or the deadline passes; says what never happened.
+wait_until() {
+    local what=$1
+    shift
+    local end=$((SECONDS + deadline))
+    until "$@"; do
+        [ $SECONDS -lt $end ] || fail "$what within ${deadline} s"
+        sleep 0.05
+    done
+}
+
+# Starts Xvfb on a display number of its own and sets DISPLAY once it serves clients; leaves
+# its process id in xvfb_pid. -noreset: by default an X server resets when its last client
+# leaves, and a client that connects during the reset is turned away, which made a test's
+# program fail to open a display that had just been started.
+start_xvfb() {
+    local depth=$1
+    need Xvfb xvfb
+    need xprop x11-utils
+    Xvfb -displayfd 4 -screen 0 "1280x1024x$depth" -nolisten tcp -noreset \
+        4>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_until "Xvfb announced no display" test -s "$runtime/display"
+    export DISPLAY=":$(cat "$runtime/display")"
+    wait_until "Xvfb on $DISPLAY served no client" xprop -root -display "$DISPLAY" _XVFB_PROBE \
+        >/dev/null 2>&1
+}
+
 case $platform in
 xcb | xcb-openbox)
     # VELMORA_XVFB_DEPTH gives the screen fewer colours than a desktop's usual 24 bits.
-    Xvfb -displayfd 4 -screen 0 "1280x1024x${VELMORA_XVFB_DEPTH:-24}" -nolisten tcp \
-        4>"$runtime/display" >/dev/null 2>&1 &
-    server=$!
-    for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$runtime/display")"
+    start_xvfb "${VELMORA_XVFB_DEPTH:-24}"
+    server=$xvfb_pid
     unset WAYLAND_DISPLAY
     if [ "$platform" = xcb-openbox ]; then
+        need openbox openbox
+        need xwininfo x11-utils
         openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
         manager=$!
         # Managing once it has announced itself on the root window.
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            sleep 0.1
-        done
+        wait_until "openbox did not announce itself" \
+            sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
         platform=xcb
     fi
     ;;
 wayland | wayland-seat)
+    need weston weston
+    compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null \
+        || fail "Qt's Wayland platform is missing: install the Debian package qt6-wayland"
     if [ "$platform" = wayland ]; then
         weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
             --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
         server=$!
     else
-        Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$runtime/display" \
-            >/dev/null 2>&1 &
-        manager=$!
-        for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
-        DISPLAY=":$(cat "$runtime/display")" weston --backend=x11-backend.so --use-pixman \
-            --socket=wayland-test --idle-time=0 --width=1280 --height=1024 \
-            >"$runtime/weston.log" 2>&1 &
+        start_xvfb 24
+        manager=$xvfb_pid
+        weston --backend=x11-backend.so --use-pixman --socket=wayland-test --idle-time=0 \
+            --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
         server=$!
         platform=wayland
     fi
-    for _ in $(seq 100); do [ -S "$runtime/wayland-test" ] && break; sleep 0.1; done
+    # weston makes its socket once its backend and shell are loaded.
+    wait_until "weston made no socket" test -S "$runtime/wayland-test"
     export WAYLAND_DISPLAY=wayland-test
     unset DISPLAY
     # Full stacks, so that leaks kept by the Wayland libraries until exit are recognised.
     [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
     ;;
 *)
-    echo "unknown platform $platform" >&2
-    exit 2
+    fail "unknown platform $platform"
     ;;
 esac
 export QT_QPA_PLATFORM=$platform

@@ -5,10 +5,15 @@
 // The program started as a user starts it, where it cannot open its window: what it says and
 // how it ends.
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// Generous, for a loaded two-core machine; met at once when all is well.
+constexpr int ServerDeadlineMs = 120000;
 
 // An X server of the test's own, of the given colour depth; with a cookie file, it admits only
 // clients that present the cookie.
@@ -17,18 +22,20 @@ class XServer
 public:
     XServer(int depth, const QString &cookies = {})
     {
+        // -noreset: a client that connects while the server resets is turned away.
         QStringList arguments { "-displayfd", "1", "-screen", "0",
-            QString("1280x1024x%1").arg(depth), "-nolisten", "tcp" };
+            QString("1280x1024x%1").arg(depth), "-nolisten", "tcp", "-noreset" };
         if (!cookies.isEmpty())
             arguments << "-auth" << cookies;
         m_server.start("Xvfb", arguments);
-        if (m_server.waitForReadyRead(10000))
+        if (m_server.waitForReadyRead(ServerDeadlineMs))
             m_display = ":" + QString::fromLatin1(m_server.readLine()).trimmed();
     }
     ~XServer()
     {
         m_server.terminate();
-        m_server.waitForFinished(5000);
+        if (!m_server.waitForFinished(ServerDeadlineMs))
+            m_server.kill();
     }
 
     QString display() const { return m_display; }
@@ -55,7 +62,7 @@ Outcome runProgram(const QMap<QString, QString> &environment)
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(VELMORA_PATH), {});
-    if (!program.waitForFinished(20000)) {
+    if (!program.waitForFinished(ServerDeadlineMs)) {
         program.kill();
         program.waitForFinished();
     }
@@ -81,11 +88,23 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init() { QTest::failOnWarning(QRegularExpression(".*")); }
     void displayThatCannotBeOpened_data();
     void displayThatCannotBeOpened();
     void screenItCannotDrawOn();
     void windowDestroyedFromOutsideEndsTheProgram();
 };
+
+// One line naming the package, rather than an obscure failure later.
+void TestStartup::initTestCase()
+{
+    const QList<std::pair<QString, QString>> tools { { "Xvfb", "xvfb" }, { "xauth", "xauth" },
+        { "xwininfo", "x11-utils" }, { "python3", "python3" } };
+    for (const auto &[tool, package] : tools)
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QFAIL(qPrintable(tool + " is missing: install the Debian package " + package));
+}
 
 void TestStartup::displayThatCannotBeOpened_data()
 {
@@ -175,25 +194,27 @@ void TestStartup::windowDestroyedFromOutsideEndsTheProgram()
     program.start(QStringLiteral(VELMORA_PATH), {});
     QVERIFY(program.waitForStarted());
 
-    QString window;
-    for (int attempt = 0; attempt < 100 && window.isEmpty(); ++attempt) {
-        QTest::qWait(100);
+    const auto findWindow = [&env] {
         QProcess tree;
         tree.setProcessEnvironment(env);
         tree.start("xwininfo", { "-root", "-tree" });
-        tree.waitForFinished();
+        if (!tree.waitForFinished(ServerDeadlineMs))
+            return QString();
         for (const QString &line : QString::fromLocal8Bit(tree.readAllStandardOutput()).split('\n'))
             if (line.contains("\"Velmora\": (\"velmora\""))
-                window = line.trimmed().section(' ', 0, 0);
-    }
-    QVERIFY2(!window.isEmpty(), "the window never appeared");
+                return line.trimmed().section(' ', 0, 0);
+        return QString();
+    };
+    QString window;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(window = findWindow()).isEmpty(), "the window never appeared", ServerDeadlineMs);
     QProcess tool;
     tool.setProcessEnvironment(env);
     tool.start(QStringLiteral(DESTROY_WINDOW_PATH), { window });
-    QVERIFY(tool.waitForFinished());
+    QVERIFY(tool.waitForFinished(ServerDeadlineMs));
     QCOMPARE(tool.exitCode(), 0);
 
-    const bool ended = program.waitForFinished(10000);
+    const bool ended = program.waitForFinished(ServerDeadlineMs);
     if (!ended)
         program.kill();
     QVERIFY2(ended, "the program runs on without its window");
