@@ -7,9 +7,9 @@
 #include "tapplication.h"
 #include "tscreen.h"
 
-#include <QElapsedTimer>
-#include <QMargins>
 #include <QWidget>
+
+class FrameCentring;
 
 // A top-level window created from a stored layout. A close request raises CloseQuery; a
 // granted close asks the application to end and leaves the window on screen until it has.
@@ -30,8 +30,13 @@ public:
     // A plain integer for the program's own use, 0 at creation.
     int Tag = 0;
 
+    // Centres the window at its first show; none for a designed position.
+    const FrameCentring *frameCentring() const { return m_frameCentring; }
+
 signals:
     void CloseQuery(bool &CanClose);
+    // The client area has a new size: controls aligned to an edge follow it.
+    void Resized();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -42,14 +47,7 @@ protected:
     TScreen &Screen;
 
 private:
-    void centreOnDesktop();
-    void centreOnceFramed();
-    void centreFrame(const QMargins &frame);
-    QMargins frameMargins() const;
-
     TPosition m_position = poDesigned;
     bool m_shown = false;
-    // Centred before a window manager framed the window: centred again once it has.
-    bool m_awaitingFrame = false;
-    QElapsedTimer m_shownAt;
+    FrameCentring *m_frameCentring = nullptr;
 };

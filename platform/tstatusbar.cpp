@@ -4,6 +4,8 @@
 
 #include "tstatusbar.h"
 
+#include "tform.h"
+
 #include <QLabel>
 
 TStatusBar::TStatusBar(QWidget *parent)
@@ -16,6 +18,9 @@ TStatusBar::TStatusBar(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     // In front of the controls it overlaps when the window is made short, it hides them.
     setAutoFillBackground(true);
+    // Along the bottom of its form, told of each resize rather than watching every event.
+    if (auto *form = qobject_cast<TForm *>(parent))
+        connect(form, &TForm::Resized, this, &TStatusBar::alignToParent);
 }
 
 QString TStatusBar::PanelText() const

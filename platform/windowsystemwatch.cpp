@@ -7,9 +7,6 @@
 #include <QGuiApplication>
 #include <QTimer>
 
-#include <cstdlib>
-#include <memory>
-
 #include <xcb/xcb.h>
 
 WindowSystemWatch::WindowSystemWatch(QWidget &window)
@@ -33,34 +30,4 @@ bool WindowSystemWatch::nativeEventFilter(const QByteArray &eventType, void *mes
             window->close();
     });
     return false;
-}
-
-std::optional<QMargins> WindowSystemWatch::frameExtents(const QWidget &window)
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.internalWinId())
-        return std::nullopt;
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return std::nullopt;
-    constexpr char Name[] = "_NET_FRAME_EXTENTS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, sizeof(Name) - 1, Name), nullptr),
-        &std::free);
-    if (!atom || atom->atom == XCB_ATOM_NONE)
-        return std::nullopt;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
-        xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, xcb_window_t(window.internalWinId()), atom->atom,
-                XCB_ATOM_CARDINAL, 0, 4),
-            nullptr),
-        &std::free);
-    if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) != 16)
-        return std::nullopt;
-    // Left, right, top and bottom, in the X server's pixels.
-    const auto *sides = static_cast<const quint32 *>(xcb_get_property_value(property.get()));
-    const qreal ratio = window.devicePixelRatioF();
-    return QMargins(qRound(sides[0] / ratio), qRound(sides[2] / ratio), qRound(sides[1] / ratio),
-        qRound(sides[3] / ratio));
 }

@@ -5,11 +5,8 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QMargins>
 #include <QPointer>
 #include <QWidget>
-
-#include <optional>
 
 // Watches the window system for the main window being destroyed from outside, as a tool that
 // destroys X windows does without asking the program to close: the window is then gone, and
@@ -20,10 +17,6 @@ public:
     explicit WindowSystemWatch(QWidget &window);
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
-
-    // The frame that an X window manager has put around the window, as it announces it; none
-    // before it has, without one, and on other window systems.
-    static std::optional<QMargins> frameExtents(const QWidget &window);
 
 private:
     QPointer<QWidget> m_window;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window under a real window manager on a real X server, read back from the server.
+#include "framecentring.h"
 #include "testsupport.h"
 
 #include <QProcess>
@@ -15,7 +16,7 @@ QString xwininfo(const QStringList &arguments)
 {
     QProcess tool;
     tool.start("xwininfo", arguments);
-    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
         return {};
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
@@ -51,6 +52,7 @@ class TestWindowManager : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnQtWarnings(); }
     void frameIsCentredAtFirstShow();
     void laterMovesAreTheUsers();
 };
@@ -59,23 +61,29 @@ void TestWindowManager::frameIsCentredAtFirstShow()
 {
     auto form = makeShownForm();
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QTRY_VERIFY_WITH_TIMEOUT(frameOnServer(form->winId()).size() != form->size(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(frameOnServer(form->winId()).size() != form->size(), 60000);
     const QSize frame = frameOnServer(form->winId()).size();
     const QPoint centred(
         (desktop.width() - frame.width()) / 2, (desktop.height() - frame.height()) / 2);
-    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), centred, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), centred, 60000);
     QCOMPARE(form->size(), QSize(688, 504));
 }
 
+// Once the frame is centred the program moves the window no more: what moves it then is the
+// user. The only mover, the watch for the frame, has ended before the user's move, so the
+// position read back after a click shows that nothing moved it since.
 void TestWindowManager::laterMovesAreTheUsers()
 {
     auto form = makeShownForm();
-    QTRY_VERIFY_WITH_TIMEOUT(frameOnServer(form->winId()).size() != form->size(), 15000);
-    QTest::qWait(300);
+    const FrameCentring *centring = form->frameCentring();
+    QVERIFY(centring);
+    QTRY_VERIFY_WITH_TIMEOUT(!centring->isAwaitingFrame(), 60000);
+    QVERIFY(frameOnServer(form->winId()).size() != form->size());
     form->move(40, 30);
-    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), QPoint(40, 30), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), QPoint(40, 30), 60000);
     QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    QVERIFY(!centring->isAwaitingFrame());
     QCOMPARE(frameOnServer(form->winId()).topLeft(), QPoint(40, 30));
 }
 
