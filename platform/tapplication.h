@@ -61,6 +61,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    friend class TApplicationProbe;
     static int &prepareWindowSystem(int &argc);
     void adoptForm(TForm *form);
     bool deferFrame(QObject *receiver, QEvent *event);

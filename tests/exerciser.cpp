@@ -254,19 +254,17 @@ private:
             drawn = coverMembers();
             break;
         }
-        QString expected[8][8];
+        QList<PlacedSolution> placed;
         for (const QString &number : drawn)
-            for (int c = 0; c < 8; ++c)
-                expected[c][rowsOf(number)[c].digitValue() - 1] = number;
-        for (int c = 0; c < 8; ++c)
-            for (int r = 0; r < 8; ++r)
-                if (m_form.StringGrid2->Cells(c, r) != expected[c][r]) {
-                    fail(QString("board square %1,%2 shows '%3', not '%4'")
-                             .arg(c)
-                             .arg(r)
-                             .arg(m_form.StringGrid2->Cells(c, r), expected[c][r]));
-                    return;
-                }
+            placed.append({ number, rowsOf(number) });
+        const QStringList expected = expectedBoard(placed);
+        const QStringList shown = boardTexts(m_form.StringGrid2);
+        for (int r = 0; r < 8; ++r)
+            if (shown[r] != expected[r]) {
+                fail(
+                    QString("board row %1 shows '%2', not '%3'").arg(r).arg(shown[r], expected[r]));
+                return;
+            }
     }
 
     QString rowsOf(const QString &number) const { return m_lines[number.toInt()].right(8); }

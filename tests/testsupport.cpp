@@ -4,6 +4,8 @@
 
 #include "testsupport.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -80,6 +82,53 @@ QStringList coverMembers()
     return { "4", "8", "13", "36", "12", "56", "77", "88", "22", "43", "42", "89" };
 }
 
+QList<int> coexistingMembers()
+{
+    return { 2, 10, 16, 30, 51, 80 };
+}
+
+QStringList expectedBoard(const QList<PlacedSolution> &placed)
+{
+    QString cells[8][8];
+    for (const PlacedSolution &solution : placed)
+        for (int c = 0; c < 8; ++c)
+            cells[c][solution.rows[c].digitValue() - 1] = solution.label;
+    QStringList rows;
+    for (int r = 0; r < 8; ++r) {
+        QStringList line;
+        for (int c = 0; c < 8; ++c)
+            line << cells[c][r];
+        rows << line.join(',');
+    }
+    return rows;
+}
+
+QStringList boardOfSolutions(const QList<int> &numbers)
+{
+    const QStringList solutions = bruteForceSolutions();
+    QList<PlacedSolution> placed;
+    for (int n : numbers)
+        placed.append({ QString::number(n), solutions[n - 1] });
+    return expectedBoard(placed);
+}
+
+void writeCoexistingResult(TForm1 &form)
+{
+    TStringGrid *results = form.StringGrid1;
+    results->setColCount(2);
+    results->setCells(0, 0, "Current");
+    results->setCells(1, 0, "Best so far");
+    const QList<int> members = coexistingMembers();
+    for (int r = 1; r <= int(members.size()); ++r)
+        results->setCells(1, r, QString::number(members[r - 1]) + " fits");
+    const QStringList board = boardOfSolutions(members);
+    for (int r = 0; r < 8; ++r) {
+        const QStringList cells = board[r].split(',');
+        for (int c = 0; c < 8; ++c)
+            form.StringGrid2->setCells(c, r, cells[c]);
+    }
+}
+
 QStringList boardTexts(TStringGrid *grid)
 {
     QStringList rows;
@@ -98,4 +147,12 @@ void clickListLine(TListBox *list, int line)
     list->scrollToItem(item);
     const QRect rect = list->visualItemRect(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void failOnQtWarnings()
+{
+    // The offscreen platform's note that it ignores size hints says nothing about the program.
+    static const QRegularExpression anyButPlatformNoise(
+        QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)"));
+    QTest::failOnWarning(anyButPlatformNoise);
 }

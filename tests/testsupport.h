@@ -32,6 +32,13 @@ private:
     TForm1 &m_form;
 };
 
+// Puts the application back to running once a test has told it to terminate.
+class TApplicationProbe
+{
+public:
+    static void clearTermination() { TApplication::instance().m_terminated = false; }
+};
+
 // One text written into a grid cell.
 struct CellWrite
 {
@@ -50,8 +57,26 @@ QStringList bruteForceSolutions();
 QStringList expectedListLines();
 // The smallest greedy cover, in the order the covering search lists it.
 QStringList coverMembers();
+// The largest set of co-existing solutions, as a complete search ends with it.
+QList<int> coexistingMembers();
 QStringList boardTexts(TStringGrid *grid);
+
+// A label standing on the eight squares of a solution, given by its rows column 1 first.
+struct PlacedSolution
+{
+    QString label;
+    QString rows;
+};
+// The board as boardTexts() reads it, with each label on its solution's squares.
+QStringList expectedBoard(const QList<PlacedSolution> &placed);
+// The board with each numbered solution on its own squares, the rows found independently.
+QStringList boardOfSolutions(const QList<int> &numbers);
+// Writes into the grids what a complete co-existing search leaves there, for the tests of how
+// the window shows it, which need not run the 206,768 placements themselves.
+void writeCoexistingResult(TForm1 &form);
 void clickListLine(TListBox *list, int line);
+// Makes any warning of Qt's in the running test function a failure; called from init().
+void failOnQtWarnings();
 
 #define VELMORA_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char *argv[])                                                               \

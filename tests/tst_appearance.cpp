@@ -36,7 +36,7 @@ QList<int> runs(const QImage &image, QPoint from, QPoint step, int count, Accept
 {
     QList<int> lengths;
     int length = 0;
-    for (int i = 0; i < count; ++i, from += step) {
+    for (int i = 0; i < count && image.valid(from); ++i, from += step) {
         if (inRun(image.pixel(from))) {
             ++length;
         } else if (length > 0) {
@@ -66,8 +66,9 @@ QList<int> frameWidths(const QImage &image, const QRect &outer)
     };
 }
 
-QColor mostCommon(const QImage &image, const QRect &area)
+QColor mostCommon(const QImage &image, const QRect &wanted)
 {
+    const QRect area = wanted & image.rect();
     QMap<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -83,8 +84,9 @@ QColor mostCommon(const QImage &image, const QRect &area)
 }
 
 // The pixel that stands out most from the background: the core of a text's strokes.
-double strongestContrast(const QImage &image, const QRect &area, const QColor &background)
+double strongestContrast(const QImage &image, const QRect &wanted, const QColor &background)
 {
+    const QRect area = wanted & image.rect();
     double strongest = 1;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -93,8 +95,9 @@ double strongestContrast(const QImage &image, const QRect &area, const QColor &b
 }
 
 // The box of the pixels that contrast with the background as a text does.
-QRect inkBox(const QImage &image, const QRect &area, const QColor &background)
+QRect inkBox(const QImage &image, const QRect &wanted, const QColor &background)
 {
+    const QRect area = wanted & image.rect();
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -185,14 +188,24 @@ private slots:
     void gridsFollowTheLayoutDirection_data();
     void gridsFollowTheLayoutDirection();
 
+    void init();
+
 private:
     std::unique_ptr<TForm1> searchedForm();
 };
 
+void TestAppearance::init()
+{
+    failOnQtWarnings();
+}
+
+// The grids as a complete co-existing search leaves them; how they were filled is not what
+// these tests look at.
 std::unique_ptr<TForm1> TestAppearance::searchedForm()
 {
     auto form = makeShownForm();
-    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    writeCoexistingResult(*form);
+    QCoreApplication::processEvents();
     return form;
 }
 
@@ -215,20 +228,21 @@ void TestAppearance::colourTableHoldsItsFigures()
 
 void TestAppearance::boardShowsEachSolutionInOneColour_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("cover");
     QTest::addColumn<int>("solutions");
-    QTest::newRow("largest co-existing set") << "CoexistingBtn" << 6;
-    QTest::newRow("smallest cover") << "CoveringBtn" << 12;
+    QTest::newRow("largest co-existing set") << false << 6;
+    QTest::newRow("smallest cover") << true << 12;
 }
 
 // Read from the painted squares: one fill per solution on all its squares, light or dark
 // beneath, fills far apart from each other and from the empty squares, numbers legible.
 void TestAppearance::boardShowsEachSolutionInOneColour()
 {
-    QFETCH(QString, button);
+    QFETCH(bool, cover);
     QFETCH(int, solutions);
-    auto form = makeShownForm();
-    QTest::mouseClick(form->findChild<TButton *>(button), Qt::LeftButton);
+    auto form = cover ? makeShownForm() : searchedForm();
+    if (cover)
+        QTest::mouseClick(form->CoveringBtn, Qt::LeftButton);
     TStringGrid *board = form->StringGrid2;
     const QImage image = board->viewport()->grab().toImage();
     const qreal dpr = image.devicePixelRatio();
@@ -403,7 +417,7 @@ void TestAppearance::gridsFollowTheLayoutDirection()
     QFETCH(Qt::LayoutDirection, direction);
     auto form = makeShownForm();
     form->setLayoutDirection(direction);
-    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    writeCoexistingResult(*form);
     QCoreApplication::processEvents();
     const QImage image = form->grab().toImage();
     const qreal dpr = image.devicePixelRatio();

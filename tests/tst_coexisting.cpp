@@ -89,25 +89,7 @@ QStringList fits(const QList<int> &numbers)
     return texts;
 }
 
-// The board that shows the given solutions, each on its own eight squares.
-QStringList boardOf(TForm1 &form, const QList<int> &numbers)
-{
-    QString cells[8][8];
-    const TForm1Probe probe(form);
-    for (int n : numbers)
-        for (int c = 1; c <= 8; ++c)
-            cells[c - 1][probe.solution(n)[c] - 1] = QString::number(n);
-    QStringList rows;
-    for (int r = 0; r < 8; ++r) {
-        QStringList line;
-        for (int c = 0; c < 8; ++c)
-            line << cells[c][r];
-        rows << line.join(',');
-    }
-    return rows;
-}
-
-const QList<int> FinalBest { 2, 10, 16, 30, 51, 80 };
+const QList<int> FinalBest = coexistingMembers();
 
 } // namespace
 
@@ -166,6 +148,7 @@ void TestCoexisting::initTestCase()
 
 void TestCoexisting::init()
 {
+    failOnQtWarnings();
     form = makeShownForm();
 }
 
@@ -276,7 +259,7 @@ void TestCoexisting::checkIdleDisplay(const QList<int> &best)
     QCOMPARE(form->StringGrid1->Cells(1, 0), QString("Best so far"));
     QCOMPARE(column(form->StringGrid1, 0), QStringList(19, QString()));
     QCOMPARE(column(form->StringGrid1, 1, 1, int(best.size())), fits(best));
-    QCOMPARE(boardTexts(form->StringGrid2), boardOf(*form, best));
+    QCOMPARE(boardTexts(form->StringGrid2), boardOfSolutions(best));
 }
 
 void TestCoexisting::stopAtTheFirstDispatch()
@@ -378,9 +361,9 @@ void TestCoexisting::listSelectionDuringTheSearch()
         QTest::mouseClick(form->StopBtn, Qt::LeftButton);
     });
     runSearch();
-    QCOMPARE(atDispatch100, boardOf(*form, { 7 }));
-    QCOMPARE(atEnd, boardOf(*form, { 9 }));
-    QCOMPARE(boardTexts(form->StringGrid2), boardOf(*form, { 9 }));
+    QCOMPARE(atDispatch100, boardOfSolutions({ 7 }));
+    QCOMPARE(atEnd, boardOfSolutions({ 9 }));
+    QCOMPARE(boardTexts(form->StringGrid2), boardOfSolutions({ 9 }));
     QCOMPARE(column(form->StringGrid1, 1, 1, 6), fits(FinalBest));
 }
 

@@ -8,8 +8,7 @@
 
 namespace {
 
-const QStringList CoverMembers { "4", "8", "13", "36", "12", "56", "77", "88", "22", "43", "42",
-    "89" };
+const QStringList CoverMembers = coverMembers();
 
 // Board row r (1 to 8) of the cover, as the cells of grid row r - 1, columns 1 to 8.
 const QStringList CoverBoard {
@@ -46,7 +45,11 @@ class TestCovering : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { form = makeListedForm(); }
+    void init()
+    {
+        failOnQtWarnings();
+        form = makeListedForm();
+    }
     void cleanup() { form.reset(); }
 
     void showsTheTwelveMembersAndTheBoard();

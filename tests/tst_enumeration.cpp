@@ -21,7 +21,11 @@ class TestEnumeration : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { form = makeListedForm(); }
+    void init()
+    {
+        failOnQtWarnings();
+        form = makeListedForm();
+    }
     void cleanup() { form.reset(); }
 
     void listsHeaderAndAll92InWirthsOrder();

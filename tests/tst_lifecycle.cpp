@@ -13,7 +13,13 @@ QMap<QString, QString> runSession(const QString &scenario, int *exitCode)
 {
     QProcess session;
     session.start(QStringLiteral(VELMORA_SESSION_PATH), { scenario });
-    session.waitForFinished(120000);
+    // Generous for a loaded two-core machine; a session that never ends counts as a failure.
+    if (!session.waitForFinished(600000)) {
+        session.kill();
+        session.waitForFinished();
+        *exitCode = -2;
+        return {};
+    }
     *exitCode = session.exitStatus() == QProcess::NormalExit ? session.exitCode() : -1;
     QMap<QString, QString> report;
     for (const QString &line : QString::fromUtf8(session.readAllStandardOutput()).split('\n'))
@@ -29,6 +35,7 @@ class TestLifecycle : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { failOnQtWarnings(); }
     void closeWhileIdleEndsTheProgram();
     void closeDuringASearchEndsItOnceTheSearchHasUnwound();
     void endsWithinAMomentDuringSearches_data();

@@ -7,6 +7,7 @@
 #include "tstringgridmodel.h"
 
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
@@ -27,6 +28,9 @@ private slots:
     void rangeArrayChecksEveryIndex();
     void rangeErrorIsShownAndTheProgramGoesOn();
     void processMessagesDispatchesAfterTerminate();
+    void init() { failOnQtWarnings(); }
+    // Every function leaves the application running, as it found it.
+    void cleanup() { QVERIFY(!TApplication::instance().Terminated()); }
 };
 
 void TestPlatform::gridKeepsTextsOfRemovedColumns()
@@ -219,6 +223,7 @@ void TestPlatform::rangeArrayChecksEveryIndex()
 // A line too short for the viewer makes it read past the text's end inside a real click.
 void TestPlatform::rangeErrorIsShownAndTheProgramGoesOn()
 {
+    const int shownBefore = TApplication::instance().exceptionCount();
     auto form = makeShownForm();
     form->WirthBtn->click();
     form->ListBox1->Items().Add("12345");
@@ -232,7 +237,7 @@ void TestPlatform::rangeErrorIsShownAndTheProgramGoesOn()
     });
     clickListLine(form->ListBox1, 93);
     QCOMPARE(shown, QString("Range check error"));
-    QCOMPARE(TApplication::instance().exceptionCount(), 1);
+    QCOMPARE(TApplication::instance().exceptionCount() - shownBefore, 1);
 
     clickListLine(form->ListBox1, 1);
     QCOMPARE(form->StringGrid2->Cells(0, 0), QString("1"));
@@ -244,6 +249,7 @@ void TestPlatform::processMessagesDispatchesAfterTerminate()
 {
     TApplication &app = TApplication::instance();
     QVERIFY(!app.Terminated());
+    const auto running = qScopeGuard([] { TApplicationProbe::clearTermination(); });
     app.Terminate();
     bool dispatched = false;
     QTimer::singleShot(0, [&dispatched] { dispatched = true; });

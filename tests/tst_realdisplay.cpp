@@ -13,7 +13,11 @@ class TestRealDisplay : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { form = makeShownForm(); }
+    void init()
+    {
+        failOnQtWarnings();
+        form = makeShownForm();
+    }
     void cleanup() { form.reset(); }
 
     void windowMapsCentredWithItsCaptionAndSize();
@@ -103,28 +107,37 @@ void TestRealDisplay::serverHoldsWhatAFullRepaintShows()
         QSKIP("a Wayland client cannot read back what the compositor shows");
     QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
     clickListLine(form->ListBox1, 30);
-    QTest::qWait(200);
     // A screen of fewer colours holds the repaint as that screen shows it.
     const QImage::Format format
         = form->screen()->depth() == 16 ? QImage::Format_RGB16 : QImage::Format_RGB32;
-    const QImage a = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(format);
-    const QImage b = form->grab().toImage().convertToFormat(format);
-    QCOMPARE(a.size(), b.size());
     int differing = 0;
     QRect where;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                ++differing;
-                where |= QRect(x, y, 1, 1);
-            }
-    QVERIFY2(differing == 0,
+    const auto serverAgrees = [&] {
+        const QImage a
+            = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(format);
+        const QImage b = form->grab().toImage().convertToFormat(format);
+        if (a.size() != b.size())
+            return false;
+        differing = 0;
+        where = {};
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    ++differing;
+                    where |= QRect(x, y, 1, 1);
+                }
+        return differing == 0;
+    };
+    // The board's last repaint reaches the server at some later dispatch; a stale pixel after
+    // the search stays stale however long this waits.
+    QTRY_VERIFY2_WITH_TIMEOUT(serverAgrees(),
         qPrintable(QString("%1 pixels differ, within %2,%3 %4x%5")
                        .arg(differing)
                        .arg(where.x())
                        .arg(where.y())
                        .arg(where.width())
-                       .arg(where.height())));
+                       .arg(where.height())),
+        10000);
 }
 
 VELMORA_TEST_MAIN(TestRealDisplay)

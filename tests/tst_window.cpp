@@ -12,7 +12,11 @@ class TestWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { form = makeShownForm(); }
+    void init()
+    {
+        failOnQtWarnings();
+        form = makeShownForm();
+    }
     void cleanup() { form.reset(); }
 
     void captionAndClientSize();
@@ -221,7 +225,7 @@ void TestWindow::statusBarStandsInFrontOfWhatItOverlaps_data()
 void TestWindow::statusBarStandsInFrontOfWhatItOverlaps()
 {
     QFETCH(int, height);
-    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    writeCoexistingResult(*form);
     form->resize(form->width(), height);
     QCoreApplication::processEvents();
     TStatusBar *bar = form->StatusBar1;
