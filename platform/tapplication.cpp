@@ -16,13 +16,18 @@ namespace {
 
 // The quit message: posted by Terminate, it marks the application as terminating when some
 // message dispatch picks it up.
-const QEvent::Type QuitMessage = static_cast<QEvent::Type>(QEvent::User + 1);
+QEvent::Type quitMessage()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
 
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(prepareWindowSystem(argc), argv)
 {
+    setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     // A granted close ends the program through Terminate, never by hiding the last window.
     setQuitOnLastWindowClosed(false);
     // A Wayland compositor takes a new frame only as fast as it shows them, and a client that
@@ -94,12 +99,12 @@ void TApplication::ProcessMessages()
 
 void TApplication::Terminate()
 {
-    postEvent(this, new QEvent(QuitMessage));
+    postEvent(this, new QEvent(quitMessage()));
 }
 
 bool TApplication::event(QEvent *event)
 {
-    if (event->type() == QuitMessage) {
+    if (event->type() == quitMessage()) {
         m_terminated = true;
         return true;
     }

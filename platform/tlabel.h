@@ -10,15 +10,19 @@
 class TLabel : public QLabel
 {
     Q_OBJECT
+    // The label's text; the label takes the size of its caption. Its text() and setText() are
+    // QLabel's own, which leave the size as it is.
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 
 public:
     explicit TLabel(QWidget *parent = nullptr)
         : QLabel(parent)
     { }
 
-    void setText(const QString &text)
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption)
     {
-        QLabel::setText(text);
+        setText(caption);
         adjustSize();
     }
 };

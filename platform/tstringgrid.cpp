@@ -102,9 +102,11 @@ void TStringGrid::setRowCount(int count)
     m_model->setGridRowCount(count);
 }
 
+// The grid draws no fixed columns; a layout that asks for them must not pass unnoticed.
 void TStringGrid::setFixedCols(int count)
 {
-    Q_UNUSED(count);
+    if (count != 0)
+        qFatal("TStringGrid: fixed columns are not supported (FixedCols = %d)", count);
 }
 
 int TStringGrid::FixedRows() const
