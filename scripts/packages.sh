@@ -20,4 +20,4 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-                libgl-dev libxcb1-dev fonts-liberation2)
+                libgl-dev libxcb1-dev pkgconf fonts-liberation2)
