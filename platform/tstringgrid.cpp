@@ -4,7 +4,6 @@
 
 #include "tstringgrid.h"
 
-#include "boardcolours.h"
 #include "devicepixels.h"
 #include "tgridheader.h"
 #include "tstringgridmodel.h"
@@ -144,11 +143,11 @@ void TStringGrid::setScrollBars(TScrollStyle style)
     setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-void TStringGrid::setChequered(bool chequered)
+void TStringGrid::setCellPainter(std::unique_ptr<TCellPainter> painter)
 {
     forgetInk();
-    m_chequered = chequered;
-    setShowGrid(!chequered);
+    m_cellPainter = std::move(painter);
+    setShowGrid(!m_cellPainter || m_cellPainter->showsGridLines());
     viewport()->update();
 }
 
@@ -211,15 +210,15 @@ void TStringGrid::forgetInk()
     m_drawnInk.clear();
 }
 
-// The frame in device pixels, like the lines inside it; a board's is the board's edge.
+// The frame in device pixels, like the lines inside it.
 bool TStringGrid::event(QEvent *event)
 {
     if (event->type() != QEvent::Paint)
         return QTableView::event(event);
     const QPalette &colours = palette();
-    if (m_chequered)
+    if (m_cellPainter)
         DevicePixels::paintFrame(
-            *this, QColor::fromRgb(BoardColours::Edge), colours.color(QPalette::Window));
+            *this, m_cellPainter->frame(colours), m_cellPainter->background(colours));
     else
         DevicePixels::paintFrame(*this, lineColour(colours), colours.color(QPalette::Base));
     return true;
@@ -245,8 +244,8 @@ void TStringGrid::dataChanged(
     }
     const int col = topLeft.column();
     const int row = topLeft.row();
-    // A board's squares change colour with their numbers: there the whole cell repaints.
-    const std::optional<QRect> ink = m_chequered
+    // A painted look may change with the text: there the whole cell repaints.
+    const std::optional<QRect> ink = m_cellPainter
         ? std::nullopt
         : std::optional(inkInCell(m_model->cell(col, row + m_model->fixedRows())));
     const std::optional<QRect> before = std::exchange(drawnInk(col, row), ink);
@@ -278,21 +277,19 @@ void TStringGrid::paintEvent(QPaintEvent *event)
 
     // Looked up once a paint: each lookup asks whether the window is active.
     const QPalette &colours = palette();
-    // Around a board, the window's own colour shows.
-    const QBrush &background = colours.brush(m_chequered ? QPalette::Window : QPalette::Base);
-    // A plain colour takes the painter's solid fill, quicker than its general brush fill.
-    if (background.style() == Qt::SolidPattern)
-        painter.fillRect(dirty, background.color());
-    else
-        painter.fillRect(dirty, background);
-    const QStringList texts = m_chequered ? boardTexts() : QStringList();
-    // A new set of numbers can change the colour of squares that were not rewritten.
-    if (m_chequered && texts != m_paintedTexts) {
-        m_paintedTexts = texts;
-        if (!dirty.contains(viewport()->rect()))
+    if (m_cellPainter) {
+        painter.fillRect(dirty, m_cellPainter->background(colours));
+        if (m_cellPainter->beginPaint(*this) && !dirty.contains(viewport()->rect()))
             viewport()->update();
+    } else {
+        // A plain colour takes the painter's solid fill, quicker than its general brush fill.
+        const QBrush &background = colours.brush(QPalette::Base);
+        if (background.style() == Qt::SolidPattern)
+            painter.fillRect(dirty, background.color());
+        else
+            painter.fillRect(dirty, background);
     }
-    const CellPainting cell { colours, lineColour(colours), texts };
+    const CellPainting cell { colours, lineColour(colours) };
     {
         // Areas and lines in device pixels, the same at every place and scale; then the texts.
         const DevicePixels device(painter, layoutDirection());
@@ -314,12 +311,19 @@ const QColor &TStringGrid::lineColour(const QPalette &colours) const
     return m_lineColour;
 }
 
+TCellState TStringGrid::cellState(const QModelIndex &index) const
+{
+    return { index.column(), index.row(),
+        m_model->cell(index.column(), index.row() + m_model->fixedRows()),
+        selectionModel()->isSelected(index), hasFocus() && index == currentIndex() };
+}
+
 void TStringGrid::paintArea(const DevicePixels &device, const QRect &rect, const QModelIndex &index,
     const CellPainting &cell) const
 {
     const QRect area = device.area(rect);
-    if (m_chequered) {
-        device.fill(area, squareColours(index, cell).first);
+    if (m_cellPainter) {
+        m_cellPainter->paintArea(device, area, cellState(index), cell.colours);
         return;
     }
     if (selectionModel()->isSelected(index))
@@ -331,8 +335,8 @@ void TStringGrid::paintArea(const DevicePixels &device, const QRect &rect, const
 void TStringGrid::paintText(
     QPainter &painter, const QRect &rect, const QModelIndex &index, const CellPainting &cell) const
 {
-    if (m_chequered) {
-        paintSquareText(painter, rect, index, cell);
+    if (m_cellPainter) {
+        m_cellPainter->paintText(painter, rect, cellState(index), cell.colours, font());
         return;
     }
     const QRect inside = cellInside(rect);
@@ -355,64 +359,5 @@ void TStringGrid::paintText(
     if (hasFocus() && index == currentIndex()) {
         painter.setPen(QPen(cell.colours.color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(inside.adjusted(0, 0, -1, -1));
-    }
-}
-
-// The texts on the board in ascending order: each gets the colour of its rank.
-QStringList TStringGrid::boardTexts() const
-{
-    QStringList texts;
-    for (int col = 0; col < m_model->columnCount(); ++col)
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            const QString &text = m_model->cell(col, row + m_model->fixedRows());
-            if (!text.isEmpty() && !texts.contains(text))
-                texts << text;
-        }
-    std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    return texts;
-}
-
-// A square's fill and the colour of its number: a solution's squares all take its one colour,
-// whatever square lies beneath.
-std::pair<QColor, QColor> TStringGrid::squareColours(
-    const QModelIndex &index, const CellPainting &cell) const
-{
-    const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
-    if (selectionModel()->isSelected(index))
-        return { cell.colours.color(QPalette::Highlight),
-            cell.colours.color(QPalette::HighlightedText) };
-    if (text.isEmpty()) {
-        const bool dark = (index.row() + index.column()) % 2 == 1;
-        return { QColor::fromRgb(dark ? BoardColours::DarkSquare : BoardColours::LightSquare),
-            QColor() };
-    }
-    const auto rank = std::size_t(std::max<qsizetype>(0, cell.texts.indexOf(text)));
-    const BoardColours::SolutionColour &colour
-        = BoardColours::Solutions[rank % BoardColours::Solutions.size()];
-    return { QColor::fromRgb(colour.fill), QColor::fromRgb(colour.text) };
-}
-
-void TStringGrid::paintSquareText(
-    QPainter &painter, const QRect &rect, const QModelIndex &index, const CellPainting &cell) const
-{
-    const QString &text = m_model->cell(index.column(), index.row() + m_model->fixedRows());
-    if (!text.isEmpty()) {
-        QFont font = this->font();
-        font.setBold(true);
-        font.setPixelSize(std::max(8, rect.height() / 2));
-        const QStaticText &laidOut = m_squareTexts.get(text, font).laidOut;
-        const QSizeF size = laidOut.size();
-        painter.setFont(font);
-        painter.setPen(squareColours(index, cell).second);
-        painter.drawStaticText(QPointF(rect.left() + (rect.width() - size.width()) / 2,
-                                   rect.top() + (rect.height() - size.height()) / 2),
-            laidOut);
-        painter.setFont(this->font());
-    }
-    if (hasFocus() && index == currentIndex()) {
-        painter.setPen(QPen(cell.colours.color(QPalette::Highlight), 2));
-        painter.drawRect(rect.adjusted(1, 1, -1, -1));
     }
 }

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "preparedtexts.h"
+#include "tcellpainter.h"
 
 #include <QAccessible>
 #include <QTableView>
 
+#include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class DevicePixels;
@@ -29,7 +30,6 @@ class TStringGrid : public QTableView, private QAccessible::ActivationObserver
     Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE setDefaultColWidth)
     Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE setDefaultRowHeight)
     Q_PROPERTY(TScrollStyle ScrollBars READ ScrollBars WRITE setScrollBars)
-    Q_PROPERTY(bool Chequered READ Chequered WRITE setChequered)
 
 public:
     enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -56,9 +56,8 @@ public:
     TScrollStyle ScrollBars() const { return m_scrollBars; }
     void setScrollBars(TScrollStyle style);
 
-    // Draws the cells as the squares of a chessboard, each number in a colour of its own.
-    bool Chequered() const { return m_chequered; }
-    void setChequered(bool chequered);
+    // Paints the cells in the painter's look instead of as plain cells between lines.
+    void setCellPainter(std::unique_ptr<TCellPainter> painter);
 
     TStringGridModel *gridModel() const { return m_model; }
 
@@ -83,31 +82,24 @@ private:
     {
         const QPalette &colours;
         const QColor &line;
-        const QStringList &texts;
     };
     const QColor &lineColour(const QPalette &colours) const;
+    TCellState cellState(const QModelIndex &index) const;
     void paintArea(const DevicePixels &device, const QRect &rect, const QModelIndex &index,
         const CellPainting &cell) const;
     void paintText(QPainter &painter, const QRect &rect, const QModelIndex &index,
         const CellPainting &cell) const;
-    std::pair<QColor, QColor> squareColours(
-        const QModelIndex &index, const CellPainting &cell) const;
-    void paintSquareText(QPainter &painter, const QRect &rect, const QModelIndex &index,
-        const CellPainting &cell) const;
-    QStringList boardTexts() const;
     void updateHeader();
 
     TStringGridModel *m_model;
     int m_defaultColWidth = 64;
     int m_defaultRowHeight = 24;
     TScrollStyle m_scrollBars = ssBoth;
-    bool m_chequered = false;
+    std::unique_ptr<TCellPainter> m_cellPainter;
     bool m_accessibilityActive = false;
-    QStringList m_paintedTexts;
     // Per column and row, what the cell's last written text covers; none until written once.
     std::vector<std::vector<std::optional<QRect>>> m_drawnInk;
     mutable qint64 m_lineColourKey = 0;
     mutable QColor m_lineColour;
     mutable PreparedTexts m_cellTexts;
-    mutable PreparedTexts m_squareTexts;
 };

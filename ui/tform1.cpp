@@ -4,10 +4,13 @@
 
 #include "tform1.h"
 
+#include "boardpainter.h"
+
 TForm1::TForm1(QWidget *parent)
     : TForm(parent)
 {
     setupUi(this);
+    StringGrid2->setCellPainter(std::make_unique<BoardPainter>());
     // The results grid repaints a cell thousands of times a second during a search, and each
     // repaint checks the siblings stacked above it for covering that cell. It overlaps none of
     // the controls after it in the layout but the status bar and the description, so it moves
