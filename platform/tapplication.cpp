@@ -43,10 +43,8 @@ TApplication::TApplication(int &argc, char **argv)
 // Runs before the connection to the window system opens.
 int &TApplication::prepareWindowSystem(int &argc)
 {
-    // A search repaints one small cell per placement. Through a shared-memory image, each
-    // repaint of a cell first waits for the X server to finish reading the last one, a round
-    // trip every time; sent over the connection, the cell is queued and the search goes on.
-    // The server still draws every repaint, in order. A user's own setting wins.
+    // Repaints go over the connection, not through shared memory, which waits for the server
+    // at every repaint (docs/design.md). A user's own setting wins.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     return argc;

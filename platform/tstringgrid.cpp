@@ -32,8 +32,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    // The grid fills its own background in the painter it draws the cells with, so that a
-    // repaint of one cell opens a single painter rather than one for the background as well.
+    // The paint routine fills the background itself (docs/performance.md, "The repaint path").
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     verticalHeader()->hide();
     for (QHeaderView *header : { horizontalHeader(), verticalHeader() }) {
@@ -53,8 +52,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     // The headings come from the heading row alone; a rewritten cell is none of their business.
     for (QHeaderView *header : { horizontalHeader(), verticalHeader() })
         disconnect(m_model, &QAbstractItemModel::dataChanged, header, nullptr);
-    // The viewport repaints a cell thousands of times a second during a search; on top of the
-    // grid's other children, none of them has to be checked for covering that cell.
+    // On top, so that its repaints check no sibling (docs/performance.md).
     viewport()->raise();
     m_accessibilityActive = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
@@ -65,7 +63,6 @@ TStringGrid::~TStringGrid()
     QAccessible::removeActivationObserver(this);
 }
 
-// Asked at every cell write; told only when a screen reader comes or goes.
 void TStringGrid::accessibilityActiveChanged(bool active)
 {
     m_accessibilityActive = active;
@@ -275,14 +272,12 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     const int firstRow = std::max(0, (dirty.top() + verticalOffset()) / rowPitch());
     const int lastRow = std::min(rows - 1, (dirty.bottom() + verticalOffset()) / rowPitch());
 
-    // Looked up once a paint: each lookup asks whether the window is active.
     const QPalette &colours = palette();
     if (m_cellPainter) {
         painter.fillRect(dirty, m_cellPainter->background(colours));
         if (m_cellPainter->beginPaint(*this) && !dirty.contains(viewport()->rect()))
             viewport()->update();
     } else {
-        // A plain colour takes the painter's solid fill, quicker than its general brush fill.
         const QBrush &background = colours.brush(QPalette::Base);
         if (background.style() == Qt::SolidPattern)
             painter.fillRect(dirty, background.color());

@@ -11,10 +11,8 @@ TForm1::TForm1(QWidget *parent)
 {
     setupUi(this);
     StringGrid2->setCellPainter(std::make_unique<BoardPainter>());
-    // The results grid repaints a cell thousands of times a second during a search, and each
-    // repaint checks the siblings stacked above it for covering that cell. It overlaps none of
-    // the controls after it in the layout but the status bar and the description, so it moves
-    // up to just under them: the stacking looks as the layout has it, with two siblings to check.
+    // The results grid overlaps only the status bar and the description among the controls
+    // after it: just under them, each of its repaints checks two siblings (docs/design.md).
     StringGrid1->stackUnder(StatusBar1);
 }
 
