@@ -33,7 +33,7 @@ FrameCentring::FrameCentring(QWidget &window)
 
 void FrameCentring::start()
 {
-    centreFrame(knownFrame());
+    centreFrame(saneFrame(knownFrame()).value_or(QMargins()));
     m_awaitingFrame = true;
     m_shownAt.start();
     m_poll->start();
@@ -44,29 +44,53 @@ void FrameCentring::poll()
     std::optional<QMargins> frame = frameExtents(m_window);
     if (!frame && QGuiApplication::platformName() != QLatin1String("xcb"))
         frame = knownFrame();
+    frame = saneFrame(frame.value_or(QMargins()));
     const bool framed = frame && !frame->isNull();
+    // Moved while no window manager framed it: by the user, whose place it keeps. A pixel or
+    // two is the rounding of a fractional scale.
+    constexpr int Rounding = 2;
+    const bool moved
+        = !framed && (m_window.geometry().topLeft() - m_placed).manhattanLength() > Rounding;
     if (framed)
         centreFrame(*frame);
-    if (framed || m_shownAt.elapsed() > FramingMs) {
+    if (framed || moved || m_shownAt.elapsed() > FramingMs) {
         m_awaitingFrame = false;
         m_poll->stop();
         emit finished();
     }
 }
 
-// Places the client area so that the frame around it stands in the middle of the desktop.
+// A frame that another program announces is taken only within the screen: no side negative,
+// and no wider or taller than the desktop, whatever the numbers.
+std::optional<QMargins> FrameCentring::saneFrame(const QMargins &frame) const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    const QRect desktop = screen->virtualGeometry();
+    const qint64 across = qint64(frame.left()) + frame.right();
+    const qint64 down = qint64(frame.top()) + frame.bottom();
+    if (frame.left() < 0 || frame.right() < 0 || frame.top() < 0 || frame.bottom() < 0
+        || across >= desktop.width() || down >= desktop.height())
+        return std::nullopt;
+    return frame;
+}
+
+// Places the client area so that the frame around it stands in the middle of the desktop, or
+// at its top left where the window is larger than the desktop; sane frames keep every sum small.
 void FrameCentring::centreFrame(const QMargins &frame)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect desktop = screen->virtualGeometry();
-    const QSize outer = m_window.size().grownBy(frame);
-    const int left = std::max(0, (desktop.width() - outer.width()) / 2);
-    const int top = std::max(0, (desktop.height() - outer.height()) / 2);
-    m_window.setGeometry(
-        QRect(QPoint(desktop.left() + left + frame.left(), desktop.top() + top + frame.top()),
-            m_window.size()));
+    const qint64 outerWidth = qint64(m_window.width()) + frame.left() + frame.right();
+    const qint64 outerHeight = qint64(m_window.height()) + frame.top() + frame.bottom();
+    const qint64 left = std::max<qint64>(0, (desktop.width() - outerWidth) / 2);
+    const qint64 top = std::max<qint64>(0, (desktop.height() - outerHeight) / 2);
+    m_placed
+        = QPoint(int(desktop.left() + left + frame.left()), int(desktop.top() + top + frame.top()));
+    m_window.setGeometry(QRect(m_placed, m_window.size()));
 }
 
 // The frame as Qt knows it: none until a window manager has framed the window.
@@ -103,9 +127,14 @@ std::optional<QMargins> FrameCentring::frameExtents(const QWidget &window)
         &std::free);
     if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) != 16)
         return std::nullopt;
-    // Left, right, top and bottom, in the X server's pixels.
+    // Left, right, top and bottom, in the X server's pixels, which are 16-bit coordinates: any
+    // larger number is none that a window manager means.
     const auto *sides = static_cast<const quint32 *>(xcb_get_property_value(property.get()));
     const qreal ratio = window.devicePixelRatioF();
+    constexpr quint32 Largest = 65535;
+    if (!(ratio > 0) || sides[0] > Largest || sides[1] > Largest || sides[2] > Largest
+        || sides[3] > Largest)
+        return std::nullopt;
     return QMargins(qRound(sides[0] / ratio), qRound(sides[2] / ratio), qRound(sides[1] / ratio),
         qRound(sides[3] / ratio));
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <optional>
@@ -18,7 +19,8 @@ class QWidget;
 // manager has framed it: only then is the window's outer size known. An X window manager
 // announces the frame it has put around the window (_NET_FRAME_EXTENTS), where Qt's own idea of
 // it can lag behind; elsewhere Qt's is taken. Without a window manager there is no frame, and
-// the window stays where it was first put. See docs/design.md.
+// the window stays where it was first put, and so does a window moved before it was framed.
+// Numbers that another program announces are taken only within the screen. See docs/design.md.
 class FrameCentring : public QObject
 {
     Q_OBJECT
@@ -41,11 +43,14 @@ signals:
 
 private:
     void poll();
+    std::optional<QMargins> saneFrame(const QMargins &frame) const;
     void centreFrame(const QMargins &frame);
     QMargins knownFrame() const;
 
     QWidget &m_window;
     QTimer *m_poll;
     bool m_awaitingFrame = false;
+    // Where the client area was put: elsewhere, before any frame, someone else moved it.
+    QPoint m_placed;
     QElapsedTimer m_shownAt;
 };

@@ -8,7 +8,9 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -45,6 +47,24 @@ QRect frameOnServer(WId client)
         int(field(info, "Width")), int(field(info, "Height")) };
 }
 
+bool windowManagerRuns()
+{
+    QProcess tool;
+    tool.start("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" });
+    return tool.waitForFinished(60000) && tool.readAllStandardOutput().contains("window id");
+}
+
+// Sets a property on a window as another program does.
+void setFrameExtents(WId window, const QString &sides)
+{
+    QProcess tool;
+    tool.start("xprop",
+        { "-id", QString::number(window), "-f", "_NET_FRAME_EXTENTS", "32c", "-set",
+            "_NET_FRAME_EXTENTS", sides });
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+}
+
 } // namespace
 
 class TestWindowManager : public QObject
@@ -55,10 +75,15 @@ private slots:
     void init() { failOnQtWarnings(); }
     void frameIsCentredAtFirstShow();
     void laterMovesAreTheUsers();
+    void announcedFrameIsTakenWithinTheScreen_data();
+    void announcedFrameIsTakenWithinTheScreen();
+    void userMoveBeforeAManagerKeepsItsPlace();
 };
 
 void TestWindowManager::frameIsCentredAtFirstShow()
 {
+    if (!windowManagerRuns())
+        QSKIP("needs a window manager");
     auto form = makeShownForm();
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     QTRY_VERIFY_WITH_TIMEOUT(frameOnServer(form->winId()).size() != form->size(), 60000);
@@ -74,6 +99,8 @@ void TestWindowManager::frameIsCentredAtFirstShow()
 // position read back after a click shows that nothing moved it since.
 void TestWindowManager::laterMovesAreTheUsers()
 {
+    if (!windowManagerRuns())
+        QSKIP("needs a window manager");
     auto form = makeShownForm();
     const FrameCentring *centring = form->frameCentring();
     QVERIFY(centring);
@@ -85,6 +112,72 @@ void TestWindowManager::laterMovesAreTheUsers()
     QCoreApplication::processEvents();
     QVERIFY(!centring->isAwaitingFrame());
     QCOMPARE(frameOnServer(form->winId()).topLeft(), QPoint(40, 30));
+}
+
+void TestWindowManager::announcedFrameIsTakenWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("sides");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a frame that fits") << "10, 10, 30, 4" << true;
+    QTest::newRow("the largest numbers")
+        << "2147483647, 2147483647, 2147483647, 2147483647" << false;
+    QTest::newRow("just past them") << "2147483648, 0, 0, 0" << false;
+    QTest::newRow("wider than any screen") << "100000, 100000, 100000, 100000" << false;
+    QTest::newRow("wider than this screen") << "5000, 5000, 30, 4" << false;
+}
+
+// With no window manager, another program announces a frame: one that fits is centred, any
+// other is no frame, and whatever the numbers the window stays on the screen, with no overflow
+// on the way (the sanitizer run stops on one).
+void TestWindowManager::announcedFrameIsTakenWithinTheScreen()
+{
+    QFETCH(QString, sides);
+    QFETCH(bool, taken);
+    if (windowManagerRuns())
+        QSKIP("needs a display without a window manager");
+    auto form = makeShownForm();
+    const FrameCentring *centring = form->frameCentring();
+    QVERIFY(centring && centring->isAwaitingFrame());
+    const QPoint first = frameOnServer(form->winId()).topLeft();
+    setFrameExtents(form->winId(), sides);
+    // The watch ends once it has taken a frame, or after its ten seconds of looking.
+    QTRY_VERIFY_WITH_TIMEOUT(!centring->isAwaitingFrame(), 60000);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QPoint expected = taken ? QPoint((desktop.width() - (form->width() + 20)) / 2 + 10,
+                                (desktop.height() - (form->height() + 34)) / 2 + 30)
+                                  : first;
+    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), expected, 60000);
+    QVERIFY(desktop.contains(frameOnServer(form->winId())));
+}
+
+// Moved before any window manager framed it, the window keeps the user's place when a manager
+// starts later: the watch for the frame ended at the move, and nothing else moves it.
+void TestWindowManager::userMoveBeforeAManagerKeepsItsPlace()
+{
+    if (windowManagerRuns())
+        QSKIP("needs a display without a window manager");
+    if (QStandardPaths::findExecutable("openbox").isEmpty())
+        QFAIL("openbox is missing: install the Debian package openbox");
+    auto form = makeShownForm();
+    const FrameCentring *centring = form->frameCentring();
+    QVERIFY(centring && centring->isAwaitingFrame());
+    form->move(10, 10);
+    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), QPoint(10, 10), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!centring->isAwaitingFrame(), 60000);
+
+    QProcess manager;
+    manager.start("openbox", { "--sm-disable" });
+    QVERIFY(manager.waitForStarted());
+    const auto stop = qScopeGuard([&manager] {
+        manager.terminate();
+        if (!manager.waitForFinished(60000))
+            manager.kill();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(frameOnServer(form->winId()).size() != form->size(), 60000);
+    const QRect frame = frameOnServer(form->winId());
+    // The manager puts its frame at or around where the window stood, not in the middle.
+    QVERIFY2((frame.topLeft() - QPoint(10, 10)).manhattanLength() <= 64,
+        qPrintable(QString("the frame stands at %1,%2").arg(frame.x()).arg(frame.y())));
 }
 
 VELMORA_TEST_MAIN(TestWindowManager)
