@@ -97,6 +97,7 @@ void TApplication::ProcessMessages()
 
 void TApplication::Terminate()
 {
+    m_terminateRequested = true;
     postEvent(this, new QEvent(quitMessage()));
 }
 

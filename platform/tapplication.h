@@ -40,6 +40,8 @@ public:
     void ProcessMessages();
     void Terminate();
     bool Terminated() const { return m_terminated; }
+    // Whether Terminate has been called, before any dispatch has picked its message up.
+    bool TerminateRequested() const { return m_terminateRequested; }
 
     TForm *MainForm() const;
     TScreen &Screen() { return m_screen; }
@@ -70,6 +72,7 @@ private:
     QPointer<TForm> m_mainForm;
     std::unique_ptr<WindowSystemWatch> m_windowWatch;
     bool m_terminated = false;
+    bool m_terminateRequested = false;
     quint64 m_processMessagesCount = 0;
     std::function<void()> m_hook;
     int m_exceptionCount = 0;

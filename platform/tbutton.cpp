@@ -12,9 +12,10 @@ TButton::TButton(QWidget *parent)
     : QPushButton(parent)
 {
     setAutoDefault(false);
-    // Once the program is ending, as a granted close has told it to, a click starts nothing new.
+    // Once the program is ending, as a granted close has told it to, a click starts nothing new,
+    // also one that came in the same batch of window-system events as the close.
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (!TApplication::instance().Terminated())
+        if (!TApplication::instance().TerminateRequested())
             Dispatch(this, &TButton::Click);
     });
 }

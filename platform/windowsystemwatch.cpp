@@ -24,10 +24,16 @@ bool WindowSystemWatch::nativeEventFilter(const QByteArray &eventType, void *mes
     if (destroyed->window != m_window->internalWinId())
         return false;
     m_gone = true;
-    // Outside the window system's own event handling, ask to close as the user would.
-    QTimer::singleShot(0, m_window.data(), [window = m_window] {
-        if (window)
-            window->close();
+    // Outside the window system's own event handling, ask to close as the user would; unless
+    // Qt itself has re-created the native window meanwhile, as a change of window flags does.
+    QTimer::singleShot(0, m_window.data(), [this, window = m_window, id = destroyed->window] {
+        if (!window)
+            return;
+        if (window->internalWinId() != id) {
+            m_gone = false;
+            return;
+        }
+        window->close();
     });
     return false;
 }

@@ -10,7 +10,8 @@
 
 // Watches the window system for the main window being destroyed from outside, as a tool that
 // destroys X windows does without asking the program to close: the window is then gone, and
-// the program ends as after a close request.
+// the program ends as after a close request. It follows the window's current native window,
+// which Qt re-creates on some changes (docs/design.md).
 class WindowSystemWatch : public QAbstractNativeEventFilter
 {
 public:

@@ -36,7 +36,11 @@ private:
 class TApplicationProbe
 {
 public:
-    static void clearTermination() { TApplication::instance().m_terminated = false; }
+    static void clearTermination()
+    {
+        TApplication::instance().m_terminated = false;
+        TApplication::instance().m_terminateRequested = false;
+    }
 };
 
 // One text written into a grid cell.

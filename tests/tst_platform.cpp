@@ -5,12 +5,18 @@
 #include "testsupport.h"
 
 #include "tstringgridmodel.h"
+#include "windowsystemwatch.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
 
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <xcb/xcb.h>
 
 class TestPlatform : public QObject
 {
@@ -28,6 +34,8 @@ private slots:
     void rangeArrayChecksEveryIndex();
     void rangeErrorIsShownAndTheProgramGoesOn();
     void processMessagesDispatchesAfterTerminate();
+    void clickInTheBatchOfAGrantedCloseStartsNothing();
+    void windowWatchFollowsTheNativeWindow();
     void init() { failOnQtWarnings(); }
     // Every function leaves the application running, as it found it.
     void cleanup() { QVERIFY(!TApplication::instance().Terminated()); }
@@ -259,6 +267,57 @@ void TestPlatform::processMessagesDispatchesAfterTerminate()
     dispatched = false;
     app.ProcessMessages();
     QVERIFY(dispatched);
+}
+
+// A script sends a close and a click at once: both arrive in one batch of events, before any
+// dispatch has picked up the quit message, and the click starts no search.
+void TestPlatform::clickInTheBatchOfAGrantedCloseStartsNothing()
+{
+    auto form = makeShownForm();
+    TApplication &app = TApplication::instance();
+    const auto running = qScopeGuard([] { TApplicationProbe::clearTermination(); });
+    const quint64 dispatches = app.processMessagesCount();
+    const QPoint centre = form->CoexistingBtn->rect().center();
+    QCoreApplication::postEvent(form.get(), new QCloseEvent);
+    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease })
+        QCoreApplication::postEvent(form->CoexistingBtn,
+            new QMouseEvent(type, centre, form->CoexistingBtn->mapToGlobal(centre), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    QVERIFY(app.TerminateRequested());
+    QCOMPARE(app.processMessagesCount(), dispatches);
+    QCOMPARE(form->StringGrid1->Cells(0, 0), QString());
+}
+
+// Qt destroys and re-creates the native window on some changes (a new screen, some flags); the
+// watch for a window destroyed from outside lets that pass, and still sees a real destruction
+// after it.
+void TestPlatform::windowWatchFollowsTheNativeWindow()
+{
+    if (QGuiApplication::platformName() != "xcb")
+        QSKIP("watches X windows");
+    auto form = makeShownForm();
+    TApplication &app = TApplication::instance();
+    const auto running = qScopeGuard([] { TApplicationProbe::clearTermination(); });
+    WindowSystemWatch watch(*form);
+    app.installNativeEventFilter(&watch);
+    const auto uninstall = qScopeGuard([&] { app.removeNativeEventFilter(&watch); });
+    const WId before = form->winId();
+    form->hide();
+    form->windowHandle()->destroy();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(form->winId() != before);
+    // The old window's destruction reached the program before the new window's exposure; one
+    // more dispatch runs what the watch made of it.
+    QCoreApplication::processEvents();
+    QVERIFY(!app.TerminateRequested());
+
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11);
+    xcb_destroy_window(x11->connection(), xcb_window_t(form->winId()));
+    xcb_flush(x11->connection());
+    QTRY_VERIFY_WITH_TIMEOUT(app.TerminateRequested(), 60000);
 }
 
 VELMORA_TEST_MAIN(TestPlatform)
