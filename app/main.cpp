@@ -2,23 +2,42 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "displaychoice.h"
+#include "processlimits.h"
 #include "startupmessages.h"
 #include "tapplication.h"
 #include "tform1.h"
+#include "x11probe.h"
+
+#include <cstdio>
 
 TForm1 *Form1 = nullptr;
 
 int main(int argc, char *argv[])
 {
-    StartupMessages startup(argv[0]);
+    ProcessLimits::openStandardDescriptors();
+    const std::string limit = ProcessLimits::raiseToWhatIsNeeded();
+    if (!limit.empty()) {
+        std::fprintf(stderr, "%s\n", limit.c_str());
+        return 1;
+    }
+    const DisplayChoice choice = DisplayChoice::fromCommandLine(argc, argv);
+    StartupMessages startup(argv[0], choice);
     if (!startup.hasDisplay()) {
         startup.reportNoDisplay();
         return 1;
     }
+    X11Probe x11;
+    if (choice.firstPlatform() == QLatin1String("xcb") && !choice.x11Display.isEmpty()) {
+        const QString unopened = x11.open(choice.x11Display);
+        if (!unopened.isEmpty())
+            startup.reportUnopened(unopened);
+    }
     TApplication Application(argc, argv);
-    startup.displayOpened();
-    if (!startup.canDrawOn(QGuiApplication::primaryScreen()))
+    x11.release();
+    if (!startup.canDrawOn(QGuiApplication::primaryScreen()) || !startup.canScale())
         return 1;
+    startup.displayOpened();
     Application.Initialize();
     Application.CreateForm(Form1);
     Application.Run();

@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <QWidget>
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,8 +26,9 @@ QString environment(const char *name)
 
 } // namespace
 
-StartupMessages::StartupMessages(const char *program)
+StartupMessages::StartupMessages(const char *program, const DisplayChoice &choice)
     : m_program(program)
+    , m_choice(choice)
 {
     watching = this;
     m_previous = qInstallMessageHandler(&StartupMessages::filter);
@@ -37,8 +41,7 @@ StartupMessages::~StartupMessages()
 
 bool StartupMessages::hasDisplay() const
 {
-    return !environment("DISPLAY").isEmpty() || !environment("WAYLAND_DISPLAY").isEmpty()
-        || !environment("QT_QPA_PLATFORM").isEmpty();
+    return m_choice.namesAny();
 }
 
 void StartupMessages::printHint() const
@@ -70,8 +73,9 @@ void StartupMessages::passOnHeld()
 {
     const QList<Held> held = std::exchange(m_held, {});
     for (const Held &message : held) {
-        const QByteArray category = message.category.toUtf8();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        // A message without a category is of the default one, which Qt prints without a prefix.
+        const QMessageLogContext context(nullptr, 0, nullptr,
+            message.category.isEmpty() ? "default" : message.category.constData());
         if (m_previous)
             m_previous(message.type, context, message.text);
         else
@@ -84,7 +88,7 @@ void StartupMessages::filter(QtMsgType type, const QMessageLogContext &context, 
     StartupMessages *self = watching;
     if (!self)
         return;
-    self->m_held.append({ type, QString::fromUtf8(context.category), text });
+    self->m_held.append({ type, QByteArray(context.category), text });
     if (type != QtFatalMsg)
         return;
     self->reportUnopenedDisplay();
@@ -108,12 +112,8 @@ void StartupMessages::reportUnopenedDisplay() const
         if (message.text.contains(QLatin1String("Failed to create wl_display")))
             waylandFailed = true;
     }
-    if (!x11Failed && !waylandFailed) {
-        qInstallMessageHandler(m_previous);
-        for (const Held &message : m_held)
-            std::fprintf(stderr, "%s\n", qPrintable(message.text));
-        std::abort();
-    }
+    if (!x11Failed && !waylandFailed)
+        reportUnloadedPlatform();
     QString wayland = environment("WAYLAND_DISPLAY");
     if (wayland.isEmpty())
         wayland = QStringLiteral("wayland-0");
@@ -136,23 +136,91 @@ void StartupMessages::reportUnopenedDisplay() const
         line = QStringLiteral("cannot open the Wayland display \"%1\" (no compositor answers "
                               "there)")
                    .arg(wayland);
+    reportUnopened(line);
+}
+
+void StartupMessages::reportUnopened(const QString &line) const
+{
     std::fprintf(stderr, "velmora: %s.\n", qPrintable(line));
     printHint();
     std::fflush(stderr);
     std::_Exit(1);
 }
 
-bool StartupMessages::canDrawOn(const QScreen *screen) const
+// No platform that Qt tried could be started: the user's environment names one that is not
+// there, or one that cannot work here (a frame buffer or a graphics device the machine lacks).
+void StartupMessages::reportUnloadedPlatform() const
 {
+    static const QRegularExpression available(
+        QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
+    static const QRegularExpression missing(
+        QStringLiteral("Could not (find|load) the Qt platform plugin \"([^\"]*)\""));
+    QString loadable;
+    QString absent;
+    QString reason;
+    for (const Held &message : m_held) {
+        const QRegularExpressionMatch list = available.match(message.text);
+        if (list.hasMatch())
+            loadable = list.captured(1);
+        const QRegularExpressionMatch name = missing.match(message.text);
+        if (name.hasMatch())
+            absent = name.captured(2);
+        if (message.type == QtFatalMsg && !list.hasMatch())
+            reason = message.text.trimmed().remove(QRegularExpression(QStringLiteral("[.!]+$")));
+    }
+    const QString platform = m_choice.platforms.join(QLatin1Char(';'));
+    QString line;
+    if (!absent.isEmpty() || reason.isEmpty())
+        line = QStringLiteral("there is no platform \"%1\" to open the window with")
+                   .arg(absent.isEmpty() ? platform : absent);
+    else
+        line = QStringLiteral("cannot start the platform \"%1\": %2").arg(platform, reason);
+    if (!loadable.isEmpty())
+        line += QStringLiteral("; the platforms that can be loaded are ") + loadable;
+    std::fprintf(stderr, "velmora: %s.\n", qPrintable(line));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+bool StartupMessages::canDrawOn(const QScreen *screen)
+{
+    if (!screen) {
+        m_held.clear();
+        std::fprintf(stderr, "velmora: the platform \"%s\" has no screen to show the window on.\n",
+            qPrintable(QGuiApplication::platformName()));
+        return false;
+    }
     // Qt draws only in true colour: on fewer bits a window stays black.
     constexpr int LeastDepth = 15;
-    if (!screen || screen->depth() >= LeastDepth)
+    if (screen->depth() >= LeastDepth)
         return true;
+    m_held.clear();
     std::fprintf(stderr,
         "velmora: the display \"%s\" shows %d-bit colour, and the window needs at least %d-bit "
         "colour to be drawn.\n",
-        qPrintable(QGuiApplication::platformName() == QLatin1String("xcb") ? environment("DISPLAY")
+        qPrintable(QGuiApplication::platformName() == QLatin1String("xcb") ? m_choice.x11Display
                                                                            : screen->name()),
         screen->depth(), LeastDepth);
+    return false;
+}
+
+bool StartupMessages::canScale()
+{
+    // About as wide as the window is in logical pixels.
+    constexpr double WindowWidth = 700;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen->devicePixelRatio();
+    const double widest = std::max(screen->size().width(), screen->size().height());
+    // In device pixels the window must have some, and no more than a widget can; in logical
+    // pixels the desktop must fit a widget's coordinates too.
+    const bool usable = std::isfinite(ratio) && WindowWidth * ratio >= 1
+        && WindowWidth * ratio <= QWIDGETSIZE_MAX && widest / ratio <= QWIDGETSIZE_MAX;
+    if (usable)
+        return true;
+    m_held.clear();
+    std::fprintf(stderr,
+        "velmora: the scale factor %s makes the window too small or too large to "
+        "be drawn.\n",
+        qPrintable(QString::number(ratio)));
     return false;
 }

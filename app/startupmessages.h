@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "displaychoice.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -11,39 +13,47 @@
 class QScreen;
 
 // What the program says when it cannot open its window: no display named at all, a display
-// that does not answer, or one it cannot draw on. Each gets one clear line, a hint where one
-// helps, and exit status 1, where Qt alone would print several lines and abort. While it
-// watches, from before the application object is made until displayOpened(), it holds back
-// what Qt says about opening the display.
+// that does not answer, a platform that cannot be loaded, or a screen it cannot draw on. Each
+// gets one clear line, a hint where one helps, and exit status 1, where Qt alone would print
+// several lines and abort. While it watches, from before the application object is made until
+// displayOpened(), it holds back what Qt says about opening the display.
 class StartupMessages
 {
 public:
-    explicit StartupMessages(const char *program);
+    StartupMessages(const char *program, const DisplayChoice &choice);
     ~StartupMessages();
     StartupMessages(const StartupMessages &) = delete;
     StartupMessages &operator=(const StartupMessages &) = delete;
 
     bool hasDisplay() const;
     void reportNoDisplay() const;
+    // Says why the display cannot be opened, with the hint, and ends the program with status 1.
+    [[noreturn]] void reportUnopened(const QString &line) const;
     // The display is open: passes on what Qt said meanwhile, and stops watching.
     void displayOpened();
-    // Whether the window can be drawn on the screen, said plainly when it cannot.
-    bool canDrawOn(const QScreen *screen) const;
+    // Whether the window can be drawn on the screen, said plainly when it cannot, in place of
+    // what Qt said meanwhile.
+    bool canDrawOn(const QScreen *screen);
+    // Whether the scale factor leaves the window pixels to be drawn in, and the desktop a size
+    // that can be reckoned with; said plainly when it does not.
+    bool canScale();
 
 private:
     struct Held
     {
         QtMsgType type;
-        QString category;
+        QByteArray category;
         QString text;
     };
 
     static void filter(QtMsgType type, const QMessageLogContext &context, const QString &text);
     [[noreturn]] void reportUnopenedDisplay() const;
+    [[noreturn]] void reportUnloadedPlatform() const;
     void printHint() const;
     void passOnHeld();
 
     const char *m_program;
+    DisplayChoice m_choice;
     QtMessageHandler m_previous = nullptr;
     QList<Held> m_held;
 };
