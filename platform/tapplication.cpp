@@ -12,6 +12,13 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // The quit message: posted by Terminate, it marks the application as terminating when some
@@ -93,6 +100,20 @@ void TApplication::ProcessMessages()
     if (m_hook)
         m_hook();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+int TApplication::Finish(int status)
+{
+    if (platformName() != QLatin1String("wayland"))
+        return status;
+    // Qt 6.4's Wayland client can deadlock while it destroys its display: its event thread
+    // waits in wl_display_read_events for the main thread, which waits for that thread to end.
+    // The program has nothing left to save; it ends here, after its leak check if it has one.
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
 }
 
 void TApplication::Terminate()

@@ -39,6 +39,9 @@ public:
     void Run();
     void ProcessMessages();
     void Terminate();
+    // What main returns, once the message loop has ended. On Wayland the process ends here
+    // instead, without Qt's teardown of its connection, which can deadlock (docs/design.md).
+    int Finish(int status);
     bool Terminated() const { return m_terminated; }
     // Whether Terminate has been called, before any dispatch has picked its message up.
     bool TerminateRequested() const { return m_terminateRequested; }

@@ -335,5 +335,5 @@ int main(int argc, char *argv[])
     }
     std::printf("%d events, %d searches started, %d at most running at once, %d checks failed\n",
         exerciser.eventsDone(), exerciser.searchesStarted(), exerciser.deepest(), failures);
-    return failures == 0 ? 0 : 1;
+    return Application.Finish(failures == 0 ? 0 : 1);
 }

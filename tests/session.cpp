@@ -114,5 +114,5 @@ int main(int argc, char *argv[])
         std::printf("buttons enabled: %d\n",
             Form1->WirthBtn->isEnabled() && Form1->CoveringBtn->isEnabled());
     }
-    return 0;
+    return Application.Finish(0);
 }

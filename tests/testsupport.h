@@ -87,5 +87,5 @@ void failOnQtWarnings();
     {                                                                                              \
         TApplication app(argc, argv);                                                              \
         TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        return app.Finish(QTest::qExec(&test, argc, argv));                                        \
     }
