@@ -29,17 +29,60 @@ QColor TMemo::Color() const
 
 void TMemo::setColor(const QColor &colour)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, colour);
+    m_colour = colour;
+    keepColours();
+}
+
+// A platform theme that switches its colour scheme while the program runs sets palettes of its
+// own, on the application and on widgets, in an order of its choosing; whatever arrives, the
+// memo keeps its colour and black text.
+void TMemo::keepColours()
+{
+    if (!m_colour.isValid())
+        return;
+    // The text stands on the viewport, which takes the memo's colours unless given its own.
+    QWidget *view = viewport();
+    if (view->testAttribute(Qt::WA_SetPalette))
+        view->setPalette(QPalette());
+    const QPalette &current = palette();
+    bool kept = true;
+    for (const QPalette::ColorGroup group :
+        { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
+        kept = kept && current.color(group, QPalette::Base) == m_colour
+            && current.color(group, QPalette::Text) == QColor(Qt::black);
+    if (kept)
+        return;
+    QPalette colours = current;
+    colours.setColor(QPalette::Base, m_colour);
     colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
 }
 
-void TMemo::changeEvent(QEvent *event)
+bool TMemo::viewportEvent(QEvent *event)
 {
-    QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    const bool handled = QPlainTextEdit::viewportEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        keepColours();
+    return handled;
+}
+
+bool TMemo::event(QEvent *event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::ThemeChange:
+    case QEvent::ApplicationPaletteChange:
+        keepColours();
+        break;
+    case QEvent::FontChange:
         tightenSpacing();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 // This system's fonts run a little wider than the classic dialog font the text was laid out

@@ -20,8 +20,12 @@ public:
     void setColor(const QColor &colour);
 
 protected:
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void tightenSpacing();
+    void keepColours();
+
+    QColor m_colour;
 };
