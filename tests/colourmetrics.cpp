@@ -4,6 +4,7 @@
 
 #include "colourmetrics.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -47,4 +48,28 @@ double contrastRatio(const QColor &a, const QColor &b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor asSeenWith(ColourBlindness kind, const QColor &colour)
+{
+    using Matrix = std::array<std::array<double, 3>, 3>;
+    static const Matrix protanopia { { { 0.152286, 1.052583, -0.204868 },
+        { 0.114503, 0.786281, 0.099216 }, { -0.003882, -0.048116, 1.051998 } } };
+    static const Matrix deuteranopia { { { 0.367322, 0.860646, -0.227968 },
+        { 0.280085, 0.672501, 0.047413 }, { -0.011820, 0.042940, 0.968881 } } };
+    static const Matrix tritanopia { { { 1.255528, -0.076749, -0.178779 },
+        { -0.078411, 0.930809, 0.147602 }, { 0.004733, 0.691367, 0.303900 } } };
+    const Matrix &m = kind == ColourBlindness::Protanopia ? protanopia
+        : kind == ColourBlindness::Deuteranopia           ? deuteranopia
+                                                          : tritanopia;
+    const std::array<double, 3> in { linear(colour.redF()), linear(colour.greenF()),
+        linear(colour.blueF()) };
+    std::array<double, 3> out {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double value = m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2];
+        const double clamped = std::clamp(value, 0.0, 1.0);
+        out[i]
+            = clamped <= 0.0031308 ? 12.92 * clamped : 1.055 * std::pow(clamped, 1 / 2.4) - 0.055;
+    }
+    return QColor::fromRgbF(float(out[0]), float(out[1]), float(out[2]));
 }

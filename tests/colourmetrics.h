@@ -10,3 +10,8 @@
 double deltaE76(const QColor &a, const QColor &b);
 // WCAG's contrast ratio, from 1 (the same) to 21 (black on white).
 double contrastRatio(const QColor &a, const QColor &b);
+
+enum class ColourBlindness { Protanopia, Deuteranopia, Tritanopia };
+// A colour as a dichromat sees it: Machado, Oliveira and Fernandes (2009) at full severity, in
+// linear RGB.
+QColor asSeenWith(ColourBlindness kind, const QColor &colour);

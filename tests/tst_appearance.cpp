@@ -106,6 +106,23 @@ QRect inkBox(const QImage &image, const QRect &wanted, const QColor &background)
     return box;
 }
 
+// Whether a square shows an outline that stands out from its fill by at least 3:1 on each of
+// its four sides, in the band of a few pixels inside its edge.
+bool showsOutline(const QImage &image, const QRect &square)
+{
+    const QColor fill = mostCommon(image, square);
+    const int band = std::max(3, square.width() / 5);
+    const QRect inner = square.adjusted(band, band, -band, -band);
+    const QRect sides[] = { QRect(square.left(), inner.top(), band, inner.height()),
+        QRect(inner.right() + 1, inner.top(), band, inner.height()),
+        QRect(inner.left(), square.top(), inner.width(), band),
+        QRect(inner.left(), inner.bottom() + 1, inner.width(), band) };
+    for (const QRect &side : sides)
+        if (strongestContrast(image, side, fill) < 3)
+            return false;
+    return true;
+}
+
 QPalette darkPalette()
 {
     QPalette dark;
@@ -187,6 +204,8 @@ private slots:
     void darkThemeKeepsLinesVisible();
     void gridsFollowTheLayoutDirection_data();
     void gridsFollowTheLayoutDirection();
+    void boardSelectionKeepsEverySquaresColour_data();
+    void boardSelectionKeepsEverySquaresColour();
 
     void init();
 
@@ -224,6 +243,18 @@ void TestAppearance::colourTableHoldsItsFigures()
             QVERIFY(deltaE76(fill, square) >= 15);
         QVERIFY(contrastRatio(fill, QColor::fromRgb(table[i].text)) >= 4.5);
     }
+    // All twelve can show at once, in a cover: each pair stays apart for dichromats too.
+    for (const ColourBlindness kind :
+        { ColourBlindness::Protanopia, ColourBlindness::Deuteranopia, ColourBlindness::Tritanopia })
+        for (std::size_t i = 0; i < table.size(); ++i)
+            for (std::size_t j = i + 1; j < table.size(); ++j)
+                QVERIFY2(deltaE76(asSeenWith(kind, QColor::fromRgb(table[i].fill)),
+                             asSeenWith(kind, QColor::fromRgb(table[j].fill)))
+                        >= 12,
+                    qPrintable(QString("colours %1 and %2 under simulation %3")
+                                   .arg(i)
+                                   .arg(j)
+                                   .arg(int(kind))));
 }
 
 void TestAppearance::boardShowsEachSolutionInOneColour_data()
@@ -453,10 +484,63 @@ void TestAppearance::gridsFollowTheLayoutDirection()
     const QPoint topLeft(left + 6, 27);
     QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, topLeft);
     QCoreApplication::processEvents();
-    const QImage squares = board->viewport()->grab().toImage();
-    const QColor shown = squares.pixel((QPointF(topLeft) * dpr).toPoint());
-    QCOMPARE(shown, board->palette().color(QPalette::Highlight));
     QCOMPARE(board->indexAt(topLeft), board->currentIndex());
+    const QModelIndex clicked = board->currentIndex();
+    QVERIFY(board->selectionModel()->isSelected(clicked));
+    const QImage squares = board->viewport()->grab().toImage();
+    QVERIFY2(
+        showsOutline(squares,
+            devicePixels(board->viewport(), board->viewport(), board->visualRect(clicked), dpr)),
+        "the clicked square shows no selection where the user sees it");
+}
+
+void TestAppearance::boardSelectionKeepsEverySquaresColour_data()
+{
+    QTest::addColumn<bool>("cover");
+    QTest::newRow("each colour of the cover") << true;
+    QTest::newRow("empty squares, light and dark") << false;
+}
+
+// Selected and focused, a square keeps its fill and its number, and the outline around it
+// stands out from it by at least 3:1, on every fill of the table and on both empty squares.
+void TestAppearance::boardSelectionKeepsEverySquaresColour()
+{
+    QFETCH(bool, cover);
+    auto form = makeShownForm();
+    if (cover) {
+        QTest::mouseClick(form->CoveringBtn, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
+        clickListLine(form->ListBox1, 1);
+    }
+    TStringGrid *board = form->StringGrid2;
+    const QImage before = board->viewport()->grab().toImage();
+    const qreal dpr = before.devicePixelRatio();
+    // One square of each fill: each number of the cover, or an empty square of each colour.
+    QMap<QRgb, QModelIndex> squares;
+    for (int col = 0; col < 8; ++col)
+        for (int row = 0; row < 8; ++row) {
+            const QModelIndex index = board->gridModel()->index(row, col);
+            if (cover != board->Cells(col, row).isEmpty())
+                squares.insert(mostCommon(before,
+                                   devicePixels(board->viewport(), board->viewport(),
+                                       board->visualRect(index), dpr))
+                                   .rgb(),
+                    index);
+        }
+    QCOMPARE(squares.size(), cover ? 12 : 2);
+    for (const QModelIndex &index : squares) {
+        QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, board->visualRect(index).center());
+        QCOMPARE(board->currentIndex(), index);
+        QVERIFY(board->selectionModel()->isSelected(index) && board->hasFocus());
+        QCoreApplication::processEvents();
+        const QImage shown = board->viewport()->grab().toImage();
+        const QRect square
+            = devicePixels(board->viewport(), board->viewport(), board->visualRect(index), dpr);
+        QCOMPARE(mostCommon(shown, square), mostCommon(before, square));
+        QVERIFY2(showsOutline(shown, square),
+            qPrintable("no outline on the square of " + board->Cells(index.column(), index.row())));
+    }
 }
 
 VELMORA_TEST_MAIN(TestAppearance)

@@ -11,8 +11,10 @@
 // The board's colours, all in one table. Empty squares keep the chessboard's two colours; a
 // solution fills every one of its squares with the colour of its rank among the numbers on
 // the board, and its number stands in that colour's text colour. Chosen so that any two fills
-// differ by more than 37 in CIELAB (ΔE76), each by more than 23 from both empty squares, and
-// every number has a contrast of more than 5:1 against its fill.
+// differ by more than 35 in CIELAB (ΔE76), each by more than 37 from both empty squares, every
+// number has a contrast of more than 5.5:1 against its fill, and under simulated protanopia,
+// deuteranopia and tritanopia (Machado, Oliveira and Fernandes 2009, full severity) any two
+// fills still differ by more than 21.
 namespace BoardColours {
 
 struct SolutionColour
@@ -29,21 +31,28 @@ inline constexpr QRgb Edge = 0xff5a4030;
 inline constexpr QRgb DarkText = 0xff202020;
 inline constexpr QRgb LightText = 0xffffffff;
 
-// In the order of rank: the first six, as many as a set without a shared square has, are six
-// hues of their own.
+// In the order of rank: the first six, as many as a set without a shared square has, are the
+// six that stand furthest apart.
 inline constexpr std::array<SolutionColour, 12> Solutions { {
-    { 0xff3c96e1, DarkText },
-    { 0xfff0c369, DarkText },
-    { 0xffb44b69, LightText },
-    { 0xff3c782d, LightText },
-    { 0xff875aa5, LightText },
-    { 0xff3cf0d2, DarkText },
-    { 0xff007878, LightText },
-    { 0xffffc3ff, DarkText },
-    { 0xffa55a2d, LightText },
-    { 0xffa5e187, DarkText },
-    { 0xff78e1ff, DarkText },
-    { 0xffffb4a5, DarkText },
+    { 0xff0f3c96, LightText },
+    { 0xff871e00, LightText },
+    { 0xffffe169, DarkText },
+    { 0xff693c4b, LightText },
+    { 0xffb4e1ff, DarkText },
+    { 0xff69ffc3, DarkText },
+    { 0xffa53c87, LightText },
+    { 0xffd296b4, DarkText },
+    { 0xff00783c, LightText },
+    { 0xff87a52d, DarkText },
+    { 0xff69a5ff, DarkText },
+    { 0xffff7878, DarkText },
 } };
+
+// What stands out from a square: the colour of its number, or for an empty square the dark
+// text colour, which both empty squares carry at more than 5:1.
+inline constexpr QRgb inkOn(QRgb fill, QRgb text)
+{
+    return fill == LightSquare || fill == DarkSquare ? DarkText : text;
+}
 
 } // namespace BoardColours

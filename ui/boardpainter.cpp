@@ -54,15 +54,18 @@ bool BoardPainter::beginPaint(const TStringGrid &grid)
     return true;
 }
 
-void BoardPainter::paintArea(const DevicePixels &device, const QRect &area, const TCellState &cell,
-    const QPalette &palette) const
+void BoardPainter::paintArea(
+    const DevicePixels &device, const QRect &area, const TCellState &cell, const QPalette &) const
 {
-    device.fill(area, squareColours(cell, palette).first);
+    device.fill(area, squareColours(cell).first);
 }
 
+// The selection is an inset frame and the focus a dotted ring, both in the colour that stands
+// out from the square: every square keeps its fill, and no selection looks like a solution.
 void BoardPainter::paintText(QPainter &painter, const QRect &rect, const TCellState &cell,
-    const QPalette &palette, const QFont &font) const
+    const QPalette &, const QFont &font) const
 {
+    const auto [fill, ink] = squareColours(cell);
     if (!cell.text.isEmpty()) {
         QFont bold = font;
         bold.setBold(true);
@@ -70,29 +73,30 @@ void BoardPainter::paintText(QPainter &painter, const QRect &rect, const TCellSt
         const QStaticText &laidOut = m_texts.get(cell.text, bold).laidOut;
         const QSizeF size = laidOut.size();
         painter.setFont(bold);
-        painter.setPen(squareColours(cell, palette).second);
+        painter.setPen(ink);
         painter.drawStaticText(QPointF(rect.left() + (rect.width() - size.width()) / 2,
                                    rect.top() + (rect.height() - size.height()) / 2),
             laidOut);
         painter.setFont(font);
     }
+    if (cell.selected) {
+        painter.setPen(QPen(ink, 2));
+        painter.drawRect(rect.adjusted(4, 4, -4, -4));
+    }
     if (cell.focused) {
-        painter.setPen(QPen(palette.color(QPalette::Highlight), 2));
-        painter.drawRect(rect.adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(ink, 1, Qt::DotLine));
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
     }
 }
 
-// A square's fill and the colour of its number: a solution's squares all take its one colour,
+// A square's fill and what stands out from it: a solution's squares all take its one colour,
 // whatever square lies beneath.
-std::pair<QColor, QColor> BoardPainter::squareColours(
-    const TCellState &cell, const QPalette &palette) const
+std::pair<QColor, QColor> BoardPainter::squareColours(const TCellState &cell) const
 {
-    if (cell.selected)
-        return { palette.color(QPalette::Highlight), palette.color(QPalette::HighlightedText) };
     if (cell.text.isEmpty()) {
         const bool dark = (cell.row + cell.col) % 2 == 1;
-        return { QColor::fromRgb(dark ? BoardColours::DarkSquare : BoardColours::LightSquare),
-            QColor() };
+        const QRgb square = dark ? BoardColours::DarkSquare : BoardColours::LightSquare;
+        return { QColor::fromRgb(square), QColor::fromRgb(BoardColours::inkOn(square, 0)) };
     }
     const auto rank = std::size_t(std::max<qsizetype>(0, m_numbers.indexOf(cell.text)));
     const BoardColours::SolutionColour &colour

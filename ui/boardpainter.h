@@ -13,7 +13,7 @@
 
 // The board's look: the squares of a chessboard, each solution on the board in a colour of its
 // own (from BoardColours, by the rank of its number among those shown) with its number on its
-// squares.
+// squares. Selection and focus are outlines, never fills.
 class BoardPainter : public TCellPainter
 {
 public:
@@ -27,7 +27,7 @@ public:
         const QPalette &palette, const QFont &font) const override;
 
 private:
-    std::pair<QColor, QColor> squareColours(const TCellState &cell, const QPalette &palette) const;
+    std::pair<QColor, QColor> squareColours(const TCellState &cell) const;
 
     // The numbers on the board in ascending order, as last painted.
     QStringList m_numbers;
