@@ -4,12 +4,6 @@
 
 #include "tform1.h"
 
-namespace {
-
-const QString FitsSuffix = QStringLiteral(" fits");
-
-} // namespace
-
 // The exhaustive search for the largest set of solutions that share no square. It hands
 // control to the message dispatcher after every placement, so the window follows it live and
 // the stop flag, the window's Tag, can end it.
@@ -28,8 +22,8 @@ void TForm1::CoexistingBtnClick()
     Tag = 0;
     BestDepth = 0;
     StringGrid1->setColCount(2);
-    StringGrid1->setCells(0, 0, QStringLiteral("Current"));
-    StringGrid1->setCells(1, 0, QStringLiteral("Best so far"));
+    StringGrid1->setCells(0, 0, CurrentHeading);
+    StringGrid1->setCells(1, 0, BestSoFarHeading);
     for (int r = 1; r <= StringGrid1->RowCount() - 1; ++r)
         StringGrid1->setCells(0, r, QString());
     Screen.setCursor(crHourGlass);

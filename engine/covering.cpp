@@ -34,7 +34,7 @@ void TForm1::CoveringBtnClick()
         }
     }
 
-    StringGrid1->setCells(0, 0, QStringLiteral("Best set"));
+    StringGrid1->setCells(0, 0, BestSetHeading);
     StringGrid1->setColCount(1);
     for (int r = 1; r <= StringGrid1->RowCount() - 1; ++r)
         StringGrid1->setCells(0, r, QString());

@@ -92,7 +92,8 @@ void TMemo::tightenSpacing()
     constexpr qreal Tightening = -0.15;
     if (font().letterSpacing() == Tightening)
         return;
-    QFont tightened = font();
+    // Only the spacing is the memo's own: family and size follow the window's.
+    QFont tightened;
     tightened.setLetterSpacing(QFont::AbsoluteSpacing, Tightening);
     setFont(tightened);
 }

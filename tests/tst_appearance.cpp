@@ -12,6 +12,10 @@
 #include <QMap>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -204,6 +208,7 @@ private slots:
     void darkThemeKeepsLinesVisible();
     void gridsFollowTheLayoutDirection_data();
     void gridsFollowTheLayoutDirection();
+    void descriptionShowsEveryLineAsWritten();
     void boardSelectionKeepsEverySquaresColour_data();
     void boardSelectionKeepsEverySquaresColour();
 
@@ -492,6 +497,26 @@ void TestAppearance::gridsFollowTheLayoutDirection()
         showsOutline(squares,
             devicePixels(board->viewport(), board->viewport(), board->visualRect(clicked), dpr)),
         "the clicked square shows no selection where the user sees it");
+}
+
+// With whatever sans serif the system offers, each of the description's lines stays one line
+// and the last shows whole; the font the layout was made for keeps the layout's size.
+void TestAppearance::descriptionShowsEveryLineAsWritten()
+{
+    auto form = makeShownForm();
+    const TMemo *memo = form->Memo1;
+    const QTextDocument *document = memo->document();
+    QTextBlock lastWritten;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable("re-wrapped: " + block.text()));
+        if (!block.text().trimmed().isEmpty())
+            lastWritten = block;
+    }
+    QVERIFY(lastWritten.text().startsWith("And "));
+    const QRect last = memo->cursorRect(QTextCursor(lastWritten));
+    QVERIFY2(last.bottom() < memo->viewport()->height(), "the last paragraph is hidden");
+    if (QFontInfo(form->font()).family() == "Liberation Sans")
+        QCOMPARE(form->font().pointSizeF(), 8.0);
 }
 
 void TestAppearance::boardSelectionKeepsEverySquaresColour_data()

@@ -11,6 +11,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setupUi(this);
     StringGrid2->setCellPainter(std::make_unique<BoardPainter>());
+    FitFontToLayout();
     // The results grid overlaps only the status bar and the description among the controls
     // after it: just under them, each of its repaints checks two siblings (docs/design.md).
     StringGrid1->stackUnder(StatusBar1);

@@ -22,6 +22,12 @@ public:
     // Co-existing searches that may run one inside another.
     static constexpr int MaxNestedSearches = 100;
 
+    // The results grid's headings, and the widest text of its cells.
+    static inline const QString CurrentHeading = QStringLiteral("Current");
+    static inline const QString BestSoFarHeading = QStringLiteral("Best so far");
+    static inline const QString BestSetHeading = QStringLiteral("Best set");
+    static inline const QString FitsSuffix = QStringLiteral(" fits");
+
 public slots:
     void WirthBtnClick();
     void CoexistingBtnClick();
@@ -32,6 +38,9 @@ public slots:
 
 private:
     friend class TForm1Probe;
+
+    // A font wider than the layout's is set smaller, so that every caption fits.
+    void FitFontToLayout();
 
     // Enumeration of all solutions.
     void ResetBoard();
