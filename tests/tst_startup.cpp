@@ -113,6 +113,18 @@ QString windowOn(const QString &display)
     return QString();
 }
 
+// Destroys the window on the X server, as a tool that destroys X windows does.
+void destroyWindow(const QString &display, const QString &window)
+{
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral(DESTROY_WINDOW_PATH), { window });
+    QVERIFY(tool.waitForFinished(ServerDeadlineMs));
+    QCOMPARE(tool.exitCode(), 0);
+}
+
 // A display number with neither a server nor a socket: for a socket of the test's own.
 QString freeSocketPath(int *number)
 {
@@ -432,12 +444,7 @@ void TestStartup::windowOpens()
     QTRY_VERIFY2_WITH_TIMEOUT(!(window = windowOn(server.display())).isEmpty(),
         qPrintable("the window never appeared: " + program.readAllStandardError()),
         ServerDeadlineMs);
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", server.display());
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral(DESTROY_WINDOW_PATH), { window });
-    QVERIFY(tool.waitForFinished(ServerDeadlineMs));
+    destroyWindow(server.display(), window);
     QVERIFY(program.waitForFinished(ServerDeadlineMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
@@ -452,34 +459,13 @@ void TestStartup::windowDestroyedFromOutsideEndsTheProgram()
 {
     XServer server(24);
     QVERIFY(!server.display().isEmpty());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("WAYLAND_DISPLAY");
-    env.remove("QT_QPA_PLATFORM");
-    env.insert("DISPLAY", server.display());
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(VELMORA_PATH), {});
+    startProgram(program, { { "DISPLAY", server.display() } });
     QVERIFY(program.waitForStarted());
-
-    const auto findWindow = [&env] {
-        QProcess tree;
-        tree.setProcessEnvironment(env);
-        tree.start("xwininfo", { "-root", "-tree" });
-        if (!tree.waitForFinished(ServerDeadlineMs))
-            return QString();
-        for (const QString &line : QString::fromLocal8Bit(tree.readAllStandardOutput()).split('\n'))
-            if (line.contains("\"Velmora\": (\"velmora\""))
-                return line.trimmed().section(' ', 0, 0);
-        return QString();
-    };
     QString window;
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        !(window = findWindow()).isEmpty(), "the window never appeared", ServerDeadlineMs);
-    QProcess tool;
-    tool.setProcessEnvironment(env);
-    tool.start(QStringLiteral(DESTROY_WINDOW_PATH), { window });
-    QVERIFY(tool.waitForFinished(ServerDeadlineMs));
-    QCOMPARE(tool.exitCode(), 0);
+    QTRY_VERIFY2_WITH_TIMEOUT(!(window = windowOn(server.display())).isEmpty(),
+        "the window never appeared", ServerDeadlineMs);
+    destroyWindow(server.display(), window);
 
     const bool ended = program.waitForFinished(ServerDeadlineMs);
     if (!ended)
