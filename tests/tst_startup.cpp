@@ -4,11 +4,14 @@
 
 // The program started as a user starts it, where it cannot open its window: what it says and
 // how it ends.
+#include "displaychoice.h"
 #include <QFile>
+
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,6 +169,8 @@ private slots:
     void limitsTooLowToRunUnder();
     void windowOpens_data();
     void windowOpens();
+    void displayIsChosenAsQtChoosesIt_data();
+    void displayIsChosenAsQtChoosesIt();
     void windowDestroyedFromOutsideEndsTheProgram();
     void brokenConnectionEndsWithStatusOne();
 };
@@ -451,6 +456,81 @@ void TestStartup::windowOpens()
     // What Qt said about the platform it gave up on is passed on as Qt says it.
     for (const QString &line : ownLines(QString::fromLocal8Bit(program.readAllStandardError())))
         QVERIFY2(!line.startsWith(": "), qPrintable(line));
+}
+
+void TestStartup::displayIsChosenAsQtChoosesIt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<bool>("namesAny");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("nothing") << QStringList() << "" << false << "xcb"
+                             << "";
+    QTest::newRow("-platform offscreen")
+        << QStringList { "-platform", "offscreen" } << "" << true << "offscreen"
+        << "";
+    QTest::newRow("--platform wayland")
+        << QStringList { "--platform", "wayland" } << "" << true << "wayland"
+        << "";
+    QTest::newRow("-display") << QStringList { "-display", ":7" } << "" << true << "xcb"
+                              << ":7";
+    QTest::newRow("-display over DISPLAY")
+        << QStringList { "-display", ":7" } << "DISPLAY=:3" << true << "xcb"
+        << ":7";
+    QTest::newRow("-platform over QT_QPA_PLATFORM")
+        << QStringList { "-platform", "xcb" } << "QT_QPA_PLATFORM=wayland;xcb" << true << "xcb"
+        << "";
+    QTest::newRow("QT_QPA_PLATFORM with options")
+        << QStringList() << "QT_QPA_PLATFORM=wayland:nodecoration" << true << "wayland"
+        << "";
+    QTest::newRow("a Wayland session")
+        << QStringList() << "XDG_SESSION_TYPE=wayland" << false << "wayland"
+        << "";
+    QTest::newRow("a Wayland session on GNOME")
+        << QStringList() << "XDG_SESSION_TYPE=wayland;XDG_CURRENT_DESKTOP=GNOME" << false << "xcb"
+        << "";
+}
+
+// Where the window is to open, read as Qt reads it: the options the manual lists name a
+// display as the environment does, and the platform Qt tries first is the one probed.
+void TestStartup::displayIsChosenAsQtChoosesIt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environment);
+    QFETCH(bool, namesAny);
+    QFETCH(QString, first);
+    QFETCH(QString, display);
+    const QList<QByteArray> names { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+        "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP" };
+    QMap<QByteArray, QByteArray> saved;
+    for (const QByteArray &name : names) {
+        if (qEnvironmentVariableIsSet(name.constData()))
+            saved[name] = qgetenv(name.constData());
+        qunsetenv(name.constData());
+    }
+    const auto restore = qScopeGuard([&] {
+        for (const QByteArray &name : names)
+            if (saved.contains(name))
+                qputenv(name.constData(), saved[name]);
+            else
+                qunsetenv(name.constData());
+    });
+    // "NAME=value;NAME=value", except that a platform list keeps its own semicolons.
+    for (const QString &setting :
+        environment.split(QRegularExpression(";(?=[A-Z_]+=)"), Qt::SkipEmptyParts))
+        qputenv(setting.section('=', 0, 0).toLatin1().constData(),
+            setting.section('=', 1).toLocal8Bit());
+    QList<QByteArray> storage { "velmora" };
+    for (const QString &argument : arguments)
+        storage << argument.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &argument : storage)
+        argv.push_back(argument.data());
+    const DisplayChoice choice = DisplayChoice::fromCommandLine(int(argv.size()), argv.data());
+    QCOMPARE(choice.namesAny(), namesAny);
+    QCOMPARE(choice.firstPlatform(), first);
+    QCOMPARE(choice.x11Display, display);
 }
 
 // A tool that destroys the X window rather than asking the program to close: the program
