@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <xcb/xcb.h>
@@ -46,11 +47,13 @@ void FrameCentring::poll()
         frame = knownFrame();
     frame = saneFrame(frame.value_or(QMargins()));
     const bool framed = frame && !frame->isNull();
-    // Moved while no window manager framed it: by the user, whose place it keeps. A pixel or
-    // two is the rounding of a fractional scale.
+    // Moved while no window manager runs: by the user, whose place it keeps. A manager that
+    // runs moves the window itself as it frames it, so there a move says nothing. A pixel or two
+    // is the rounding of a fractional scale.
     constexpr int Rounding = 2;
-    const bool moved
-        = !framed && (m_window.geometry().topLeft() - m_placed).manhattanLength() > Rounding;
+    const bool moved = !framed
+        && (m_window.geometry().topLeft() - m_placed).manhattanLength() > Rounding
+        && !windowManagerRuns();
     if (framed)
         centreFrame(*frame);
     if (framed || moved || m_shownAt.elapsed() > FramingMs) {
@@ -104,24 +107,57 @@ QMargins FrameCentring::knownFrame() const
         outer.bottom() - inner.bottom() };
 }
 
+namespace {
+
+xcb_connection_t *x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+} // namespace
+
+// An X window manager says that it runs by a window named on the root window.
+bool FrameCentring::windowManagerRuns() const
+{
+    xcb_connection_t *connection = x11Connection();
+    const xcb_window_t root = m_window.screen() && connection
+        ? xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root
+        : xcb_window_t(XCB_NONE);
+    if (!connection || root == XCB_NONE)
+        return false;
+    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
+        return false;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+        xcb_get_property_reply(connection,
+            xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr),
+        &std::free);
+    return property && xcb_get_property_value_length(property.get()) == 4;
+}
+
 std::optional<QMargins> FrameCentring::frameExtents(const QWidget &window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window.internalWinId())
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window.internalWinId())
         return std::nullopt;
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return std::nullopt;
-    constexpr char Name[] = "_NET_FRAME_EXTENTS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, sizeof(Name) - 1, Name), nullptr),
-        &std::free);
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    if (extents == XCB_ATOM_NONE)
         return std::nullopt;
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
         xcb_get_property_reply(connection,
-            xcb_get_property(connection, 0, xcb_window_t(window.internalWinId()), atom->atom,
+            xcb_get_property(connection, 0, xcb_window_t(window.internalWinId()), extents,
                 XCB_ATOM_CARDINAL, 0, 4),
             nullptr),
         &std::free);

@@ -19,7 +19,7 @@ class QWidget;
 // manager has framed it: only then is the window's outer size known. An X window manager
 // announces the frame it has put around the window (_NET_FRAME_EXTENTS), where Qt's own idea of
 // it can lag behind; elsewhere Qt's is taken. Without a window manager there is no frame, and
-// the window stays where it was first put, and so does a window moved before it was framed.
+// the window stays where it was first put, and so does a window the user moved then.
 // Numbers that another program announces are taken only within the screen. See docs/design.md.
 class FrameCentring : public QObject
 {
@@ -44,6 +44,7 @@ signals:
 private:
     void poll();
     std::optional<QMargins> saneFrame(const QMargins &frame) const;
+    bool windowManagerRuns() const;
     void centreFrame(const QMargins &frame);
     QMargins knownFrame() const;
 

@@ -31,7 +31,7 @@ std::unique_ptr<TForm1> makeShownForm()
     auto form = std::make_unique<TForm1>();
     form->show();
     form->activateWindow();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    if (!QTest::qWaitForWindowExposed(form.get(), ExposureDeadlineMs))
         qWarning("window not exposed");
     return form;
 }

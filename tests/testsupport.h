@@ -51,6 +51,10 @@ struct CellWrite
     QString text;
 };
 
+// How long a window may take to be exposed: a window manager on a loaded two-core machine can
+// take many seconds; all is well, it takes milliseconds.
+constexpr int ExposureDeadlineMs = 120000;
+
 std::unique_ptr<TForm1> makeShownForm();
 // A shown window after a press of "Find all solutions".
 std::unique_ptr<TForm1> makeListedForm();

@@ -131,7 +131,7 @@ void TestPlatform::rewrittenCellShowsWhatAFullRepaintShows()
     grid.setDefaultRowHeight(font.italic() ? 30 : 18);
     grid.resize(200, 160);
     grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(QTest::qWaitForWindowExposed(&grid, ExposureDeadlineMs));
     if (selected)
         grid.selectionModel()->select(
             grid.gridModel()->index(1, 0), QItemSelectionModel::ClearAndSelect);
@@ -178,7 +178,7 @@ void TestPlatform::listClickOnlyOnUserChanges()
     TListBox list;
     list.resize(129, 265);
     list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(QTest::qWaitForWindowExposed(&list, ExposureDeadlineMs));
     QSignalSpy clicks(&list, &TListBox::Click);
     for (int i = 0; i < 5; ++i)
         list.Items().Add(QString("line %1").arg(i));
@@ -306,7 +306,7 @@ void TestPlatform::windowWatchFollowsTheNativeWindow()
     form->hide();
     form->windowHandle()->destroy();
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), ExposureDeadlineMs));
     QVERIFY(form->winId() != before);
     // The old window's destruction reached the program before the new window's exposure; one
     // more dispatch runs what the watch made of it.

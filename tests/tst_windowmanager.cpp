@@ -106,6 +106,8 @@ void TestWindowManager::laterMovesAreTheUsers()
     QVERIFY(centring);
     QTRY_VERIFY_WITH_TIMEOUT(!centring->isAwaitingFrame(), 60000);
     QVERIFY(frameOnServer(form->winId()).size() != form->size());
+    // A move places the frame where Qt knows it: the test moves once Qt knows the frame too.
+    QTRY_VERIFY_WITH_TIMEOUT(form->frameGeometry() != form->geometry(), 60000);
     form->move(40, 30);
     QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), QPoint(40, 30), 60000);
     QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
