@@ -20,12 +20,6 @@ namespace {
 // A server that answers at all answers in milliseconds, even on a loaded machine.
 constexpr std::chrono::seconds AnswerDeadline(10);
 
-struct Connected
-{
-    xcb_connection_t *connection = nullptr;
-    int screen = 0;
-};
-
 // Takes what is written to standard error while it lives: the X library writes a server's
 // reason for refusing a connection there, and the program says it in its own line instead.
 class HeldErrors
@@ -97,12 +91,11 @@ QString X11Probe::open(const QString &display)
     // A server that never answers blocks the connecting thread for ever; then the program ends
     // without waiting for it.
     HeldErrors errors;
-    std::packaged_task<Connected()> connect([name = parts.captured(1).toLocal8Bit()] {
-        Connected connected;
-        connected.connection = xcb_connect(name.constData(), &connected.screen);
-        return connected;
+    // The screen is taken from the name above; the connection is to the display alone.
+    std::packaged_task<xcb_connection_t *()> connect([name = parts.captured(1).toLocal8Bit()] {
+        return xcb_connect(name.constData(), nullptr);
     });
-    std::future<Connected> attempt = connect.get_future();
+    std::future<xcb_connection_t *> attempt = connect.get_future();
     std::thread(std::move(connect)).detach();
     const bool answered = attempt.wait_for(AnswerDeadline) == std::future_status::ready;
     const QString reason = errors.restore();
@@ -111,7 +104,7 @@ QString X11Probe::open(const QString &display)
                               "not answer within %2 s)")
             .arg(named)
             .arg(AnswerDeadline.count());
-    m_connection = attempt.get().connection;
+    m_connection = attempt.get();
     if (xcb_connection_has_error(m_connection))
         return QStringLiteral("cannot open the X display %1 (no X server answers there, or it "
                               "refuses the connection%2)")
