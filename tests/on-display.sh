@@ -106,8 +106,6 @@ wayland | wayland-seat)
     wait_until "weston made no socket" test -S "$runtime/wayland-test"
     export WAYLAND_DISPLAY=wayland-test
     unset DISPLAY
-    # Full stacks, so that leaks kept by the Wayland libraries until exit are recognised.
-    [ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
     ;;
 *)
     fail "unknown platform $platform"
