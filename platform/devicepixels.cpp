@@ -83,24 +83,15 @@ void DevicePixels::fill(const QRect &area, const QColor &colour) const
     m_painter.fillRect(area, colour);
 }
 
-void DevicePixels::frame(
-    const QRect &logical, int width, const QColor &line, const QColor &inside) const
+void DevicePixels::frameAround(const QRect &logical, const QColor &line) const
 {
-    const QRect outer = area(logical);
-    const QRect inner = area(logical.adjusted(width, width, -width, -width));
-    const QRect band[] = {
-        { outer.left(), outer.top(), outer.width(), inner.top() - outer.top() },
-        { outer.left(), inner.bottom() + 1, outer.width(), outer.bottom() - inner.bottom() },
-        { outer.left(), inner.top(), inner.left() - outer.left(), inner.height() },
-        { inner.right() + 1, inner.top(), outer.right() - inner.right(), inner.height() },
-    };
-    for (const QRect &part : band)
-        fill(part, inside);
+    const QRect inner = area(logical);
     const int w = m_lineWidth;
+    const QRect outer = inner.adjusted(-w, -w, w, w);
     fill({ outer.left(), outer.top(), outer.width(), w }, line);
-    fill({ outer.left(), outer.bottom() + 1 - w, outer.width(), w }, line);
-    fill({ outer.left(), outer.top(), w, outer.height() }, line);
-    fill({ outer.right() + 1 - w, outer.top(), w, outer.height() }, line);
+    fill({ outer.left(), inner.bottom() + 1, outer.width(), w }, line);
+    fill({ outer.left(), inner.top(), w, inner.height() }, line);
+    fill({ inner.right() + 1, inner.top(), w, inner.height() }, line);
 }
 
 QColor DevicePixels::lineColour(const QPalette &palette)
@@ -117,8 +108,10 @@ QColor DevicePixels::lineColour(const QPalette &palette)
     return text;
 }
 
-void DevicePixels::paintFrame(QFrame &frame, const QColor &line, const QColor &inside)
+// The pixels between the widget's edge and its frame, if the scale leaves any, show the
+// window behind it.
+void DevicePixels::paintFrame(QFrame &frame, const QColor &line)
 {
     QPainter painter(&frame);
-    DevicePixels(painter).frame(frame.rect(), frame.frameWidth(), line, inside);
+    DevicePixels(painter).frameAround(frame.contentsRect(), line);
 }

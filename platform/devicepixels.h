@@ -36,16 +36,17 @@ public:
     QRect inside(const QRect &area) const;
 
     void fill(const QRect &area, const QColor &colour) const;
-    // A frame of one line around the logical rectangle, and the inside colour up to the
-    // rectangle's inner edge `width` logical pixels in.
-    void frame(const QRect &logical, int width, const QColor &line, const QColor &inside) const;
+    // A frame of one line just outside the device pixels of the logical rectangle, so that it
+    // meets what is painted there with no gap and is equally wide on every side, whatever the
+    // scale leaves over between a widget's edge and its content.
+    void frameAround(const QRect &logical, const QColor &line) const;
 
     // A line colour from the palette that stands out from the cells' background by at least
     // 2:1, in a light theme and in a dark one: the palette's Mid, moved towards the text
     // colour where it is too close to the background.
     static QColor lineColour(const QPalette &palette);
-    // A scroll area's frame of one line, in the given colour, around its background colour.
-    static void paintFrame(QFrame &frame, const QColor &line, const QColor &inside);
+    // A scroll area's frame of one line in the given colour, around its contents.
+    static void paintFrame(QFrame &frame, const QColor &line);
 
 private:
     QPainter &m_painter;

@@ -34,7 +34,7 @@ public:
 
     // Whether the grid draws its lines between the cells.
     virtual bool showsGridLines() const = 0;
-    // The colour behind and around the cells, and that of the grid's frame.
+    // The colour behind the cells, and that of the grid's frame.
     virtual QColor background(const QPalette &palette) const = 0;
     virtual QColor frame(const QPalette &palette) const = 0;
 

@@ -102,9 +102,7 @@ bool TListBox::event(QEvent *event)
 {
     if (event->type() != QEvent::Paint)
         return QListWidget::event(event);
-    const QPalette &colours = palette();
-    DevicePixels::paintFrame(
-        *this, DevicePixels::lineColour(colours), colours.color(QPalette::Base));
+    DevicePixels::paintFrame(*this, DevicePixels::lineColour(palette()));
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "tmemo.h"
 
+#include "devicepixels.h"
+
 #include <QEvent>
 #include <QTextDocument>
 
@@ -16,6 +18,9 @@ TMemo::TMemo(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setReadOnly(true);
+    // Framed as the list and the grids are, in device pixels.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
     // Narrow margins, as a classic edit control has, so that the stored lines fit the width.
     document()->setDocumentMargin(1);
     tightenSpacing();
@@ -68,6 +73,10 @@ bool TMemo::viewportEvent(QEvent *event)
 
 bool TMemo::event(QEvent *event)
 {
+    if (event->type() == QEvent::Paint) {
+        DevicePixels::paintFrame(*this, DevicePixels::lineColour(palette()));
+        return true;
+    }
     const bool handled = QPlainTextEdit::event(event);
     switch (event->type()) {
     case QEvent::PaletteChange:

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace {
 
@@ -213,12 +214,38 @@ bool TStringGrid::event(QEvent *event)
     if (event->type() != QEvent::Paint)
         return QTableView::event(event);
     const QPalette &colours = palette();
-    if (m_cellPainter)
-        DevicePixels::paintFrame(
-            *this, m_cellPainter->frame(colours), m_cellPainter->background(colours));
-    else
-        DevicePixels::paintFrame(*this, lineColour(colours), colours.color(QPalette::Base));
+    DevicePixels::paintFrame(
+        *this, m_cellPainter ? m_cellPainter->frame(colours) : lineColour(colours));
     return true;
+}
+
+void TStringGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    keepTopRowWhole();
+}
+
+void TStringGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    keepTopRowWhole();
+}
+
+// At the end of its range Qt lines the last row up with the bottom and cuts the top row short
+// under the heading. A grid scrolls by whole rows: the top row shows whole there too, and any
+// room left is below the last row.
+void TStringGrid::keepTopRowWhole()
+{
+    const QScrollBar *bar = verticalScrollBar();
+    if (verticalScrollMode() != ScrollPerItem || bar->maximum() == 0
+        || bar->value() != bar->maximum())
+        return;
+    QHeaderView *rows = verticalHeader();
+    const int top = rows->sectionPosition(rows->logicalIndex(bar->value()));
+    if (rows->offset() == top)
+        return;
+    rows->setOffset(top);
+    viewport()->update();
 }
 
 void TStringGrid::changeEvent(QEvent *event)

@@ -67,6 +67,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
         const QList<int> &roles = QList<int>()) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
 
 private:
     void accessibilityActiveChanged(bool active) override;
@@ -90,6 +92,7 @@ private:
     void paintText(QPainter &painter, const QRect &rect, const QModelIndex &index,
         const CellPainting &cell) const;
     void updateHeader();
+    void keepTopRowWhole();
 
     TStringGridModel *m_model;
     int m_defaultColWidth = 64;

@@ -12,10 +12,13 @@
 #include <QMap>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -53,20 +56,31 @@ QList<int> runs(const QImage &image, QPoint from, QPoint step, int count, Accept
     return lengths;
 }
 
-// The widths of a widget's frame on its four sides: the run of the frame's colour inward from
-// each edge, at the middle of that edge.
-QList<int> frameWidths(const QImage &image, const QRect &outer)
+// A frame as it meets its content on each of the four sides: the run of the frame's colour
+// outward from the content's edge (none if a gap lies between them), and whether the content's
+// first pixel inside that edge is of the frame's colour too (a line doubled against it).
+struct FrameSide
 {
-    const QPoint centre = outer.center();
-    const QRgb frame = image.pixel(outer.left(), centre.y());
+    int width;
+    bool doubled;
+};
+
+// Probed where the content is plain: the left and right sides at height `y`, the top and the
+// bottom at `x`.
+QList<FrameSide> frameSides(const QImage &image, const QRect &content, int x, int y)
+{
+    const QRgb frame = image.pixel(content.left() - 1, y);
     const auto isFrame = [frame](QRgb pixel) { return pixel == frame; };
-    const int across = outer.width() / 2;
-    const int down = outer.height() / 2;
+    const auto side = [&](QPoint inside, QPoint outward) {
+        const QList<int> run = runs(image, inside + outward, outward, 8, isFrame);
+        const bool meets = isFrame(image.pixel(inside + outward));
+        return FrameSide { meets ? run.value(0) : 0, isFrame(image.pixel(inside)) };
+    };
     return {
-        runs(image, { outer.left(), centre.y() }, { 1, 0 }, across, isFrame).value(0),
-        runs(image, { outer.right(), centre.y() }, { -1, 0 }, across, isFrame).value(0),
-        runs(image, { centre.x(), outer.top() }, { 0, 1 }, down, isFrame).value(0),
-        runs(image, { centre.x(), outer.bottom() }, { 0, -1 }, down, isFrame).value(0),
+        side({ content.left(), y }, { -1, 0 }),
+        side({ content.right(), y }, { 1, 0 }),
+        side({ x, content.top() }, { 0, -1 }),
+        side({ x, content.bottom() }, { 0, 1 }),
     };
 }
 
@@ -192,6 +206,23 @@ GridLines measureGridLines(const QImage &image, const TForm1 &form)
     return lines;
 }
 
+// The results grid at the start of its rows and scrolled as far down as it goes.
+void scrollPositions()
+{
+    QTest::addColumn<bool>("scrolledToEnd");
+    QTest::newRow("at the start") << false;
+    QTest::newRow("scrolled to its end") << true;
+}
+
+void scrollToEnd(TStringGrid &grid)
+{
+    QScrollBar *bar = grid.verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    grid.scrollToBottom();
+    QCOMPARE(bar->value(), bar->maximum());
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class TestAppearance : public QObject
@@ -202,7 +233,9 @@ private slots:
     void colourTableHoldsItsFigures();
     void boardShowsEachSolutionInOneColour_data();
     void boardShowsEachSolutionInOneColour();
+    void gridLinesAreEvenAtThisScale_data();
     void gridLinesAreEvenAtThisScale();
+    void framesAreEvenAtThisScale_data();
     void framesAreEvenAtThisScale();
     void noCaptionOrCellTextIsClipped();
     void darkThemeKeepsLinesVisible();
@@ -313,9 +346,18 @@ void TestAppearance::boardShowsEachSolutionInOneColour()
     }
 }
 
+void TestAppearance::gridLinesAreEvenAtThisScale_data()
+{
+    scrollPositions();
+}
+
+// Scrolled to its end, the top row shows whole under the heading as it does at the start.
 void TestAppearance::gridLinesAreEvenAtThisScale()
 {
+    QFETCH(bool, scrolledToEnd);
     auto form = searchedForm();
+    if (scrolledToEnd)
+        scrollToEnd(*form->StringGrid1);
     const QImage image = form->grab().toImage();
     const GridLines lines = measureGridLines(image, *form);
     QVERIFY2(lines.rowLines.size() >= 12, "the grid's row lines are not all there");
@@ -332,24 +374,69 @@ void TestAppearance::gridLinesAreEvenAtThisScale()
     QVERIFY(contrastRatio(lines.colour, form->StringGrid1->palette().color(QPalette::Base)) >= 1.9);
 }
 
+void TestAppearance::framesAreEvenAtThisScale_data()
+{
+    scrollPositions();
+}
+
+// Every frame is as wide on its four sides as the others, and meets its content with no gap:
+// the list, the grids (the results grid scrolled as far as it goes too) and the description.
 void TestAppearance::framesAreEvenAtThisScale()
 {
+    QFETCH(bool, scrolledToEnd);
     auto form = searchedForm();
+    if (scrolledToEnd)
+        scrollToEnd(*form->StringGrid1);
     const QImage image = form->grab().toImage();
     const qreal dpr = image.devicePixelRatio();
-    const QList<int> list = frameWidths(image, devicePixels(form->ListBox1, form.get(), dpr));
-    const QList<int> grid = frameWidths(image, devicePixels(form->StringGrid1, form.get(), dpr));
-    const QList<int> board = frameWidths(image, devicePixels(form->StringGrid2, form.get(), dpr));
-    const int width = list.first();
-    QVERIFY(width >= 1);
-    for (int side : list + grid + board)
-        QCOMPARE(side, width);
+    const int lineWidth = std::max(1, int(std::floor(dpr + 1e-6)));
+    const auto content = [&](const QFrame *framed) {
+        return devicePixels(framed, form.get(), framed->contentsRect(), dpr);
+    };
+    // In the results grid, clear of its lines: across the middle of a row, down the middle of
+    // the first column.
+    const TStringGrid *grid = form->StringGrid1;
+    const QRect cell = devicePixels(grid->viewport(), form.get(),
+        grid->visualRect(grid->gridModel()->index(grid->rowAt(grid->viewport()->height() / 2), 0)),
+        dpr);
+    struct Probe
+    {
+        const char *name;
+        QRect content;
+        int x;
+        int y;
+    };
+    QList<Probe> probes { { "list", content(form->ListBox1), 0, 0 },
+        { "results grid", content(grid), cell.center().x(), cell.center().y() },
+        { "board", content(form->StringGrid2), 0, 0 },
+        { "description", content(form->Memo1), 0, 0 } };
+    for (Probe &probe : probes) {
+        if (probe.x == 0) {
+            probe.x = probe.content.left() + probe.content.width() / 4;
+            probe.y = probe.content.center().y();
+        }
+        const QList<FrameSide> sides = frameSides(image, probe.content, probe.x, probe.y);
+        const char *names[] = { "left", "right", "top", "bottom" };
+        for (int i = 0; i < 4; ++i) {
+            const QString where = QString("%1, %2 side").arg(probe.name, names[i]);
+            QVERIFY2(sides[i].width == lineWidth,
+                qPrintable(QString("%1: a frame of %2 px meets the content, not %3")
+                               .arg(where)
+                               .arg(sides[i].width)
+                               .arg(lineWidth)));
+            QVERIFY2(!sides[i].doubled,
+                qPrintable(where + ": the frame's colour runs on into the content"));
+        }
+    }
 
-    const QRect listArea = devicePixels(form->ListBox1, form.get(), dpr);
-    const QColor listFrame = image.pixel(listArea.left(), listArea.center().y());
+    const QRect listArea = content(form->ListBox1);
+    const QColor listFrame = image.pixel(listArea.left() - 1, listArea.center().y());
     QVERIFY(contrastRatio(listFrame, form->ListBox1->palette().color(QPalette::Base)) >= 1.9);
-    const QRect boardArea = devicePixels(form->StringGrid2, form.get(), dpr);
-    const QColor boardFrame = image.pixel(boardArea.left(), boardArea.center().y());
+    const QRect memoArea = content(form->Memo1);
+    const QColor memoFrame = image.pixel(memoArea.left() - 1, memoArea.center().y());
+    QVERIFY(contrastRatio(memoFrame, form->Memo1->Color()) >= 1.9);
+    const QRect boardArea = content(form->StringGrid2);
+    const QColor boardFrame = image.pixel(boardArea.left() - 1, boardArea.center().y());
     for (QRgb square : { BoardColours::LightSquare, BoardColours::DarkSquare })
         QVERIFY(contrastRatio(boardFrame, QColor::fromRgb(square)) >= 1.9);
 }
@@ -431,8 +518,9 @@ void TestAppearance::darkThemeKeepsLinesVisible()
     const GridLines lines = measureGridLines(image, *form);
     QVERIFY2(lines.rowLines.size() >= 12, "the grid's row lines vanish in the dark theme");
     QVERIFY(contrastRatio(lines.colour, base) >= 1.9);
-    const QRect list = devicePixels(form->ListBox1, form.get(), dpr);
-    QVERIFY(contrastRatio(image.pixel(list.left(), list.center().y()), base) >= 1.9);
+    const QRect list
+        = devicePixels(form->ListBox1, form.get(), form->ListBox1->contentsRect(), dpr);
+    QVERIFY(contrastRatio(image.pixel(list.left() - 1, list.center().y()), base) >= 1.9);
 
     const QRect memo = devicePixels(form->Memo1, form.get(), dpr).adjusted(2, 2, -2, -2);
     QCOMPARE(mostCommon(image, memo), QColor(Qt::yellow));
