@@ -4,6 +4,7 @@
 
 #include "tform1.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTextDocument>
 
@@ -34,6 +35,10 @@ qreal shrinkToFit(const QFont &font, const QString &text, qreal width)
 void TForm1::FitFontToLayout()
 {
     const QFont layout = font();
+    // With no font installed at all, every text comes out as boxes of the font's size: there are
+    // no letters to fit, and a smaller size only makes the boxes vanish.
+    if (QFontInfo(layout).family().isEmpty())
+        return;
     qreal factor = 1;
     for (const TButton *button : { WirthBtn, CoexistingBtn, CoveringBtn, StopBtn })
         factor = std::min(
