@@ -5,7 +5,12 @@
 #include "preparedtexts.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTransform>
+
+#include <algorithm>
 
 QPointF PreparedText::originInCell(const QRect &cell, Qt::LayoutDirection direction) const
 {
@@ -25,6 +30,40 @@ QRect PreparedText::inkInCell(const QRect &cell, Qt::LayoutDirection direction) 
         & cell;
 }
 
+// What a text covers is found by drawing it, at the finest pixels a screen has: the font's
+// metrics miss what no glyph measures, such as the boxes that stand for missing glyphs.
+QRectF PreparedTexts::drawnInk(const QStaticText &laidOut, const QFont &font)
+{
+    if (laidOut.text().isEmpty())
+        return {};
+    const qreal scale = std::max(qreal(1), qGuiApp->devicePixelRatio());
+    // Room all round for whatever overhangs the layout's box: slanted strokes, accents.
+    const qreal room = QFontMetricsF(font).height();
+    const QSizeF size = laidOut.size() + QSizeF(2 * room, 2 * room);
+    QImage image((size * scale).toSize(), QImage::Format_Alpha8);
+    image.setDevicePixelRatio(scale);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawStaticText(QPointF(room, room), laidOut);
+    painter.end();
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(left / scale - room, top / scale - room, (right + 1 - left) / scale,
+        (bottom + 1 - top) / scale);
+}
+
 const PreparedText &PreparedTexts::get(const QString &text, const QFont &font)
 {
     if (font != m_font || m_texts.size() >= MaxTexts) {
@@ -36,12 +75,7 @@ const PreparedText &PreparedTexts::get(const QString &text, const QFont &font)
         QStaticText laidOut(text);
         laidOut.setTextFormat(Qt::PlainText);
         laidOut.prepare(QTransform(), font);
-        // The metrics measure from the baseline; a static text is drawn from its top.
-        const QFontMetricsF metrics(font);
-        const QRectF ink = text.isEmpty()
-            ? QRectF()
-            : metrics.boundingRect(text).translated(0, metrics.ascent());
-        found = m_texts.insert(text, { laidOut, ink });
+        found = m_texts.insert(text, { laidOut, drawnInk(laidOut, font) });
     }
     return *found;
 }

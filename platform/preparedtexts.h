@@ -32,6 +32,8 @@ public:
     const PreparedText &get(const QString &text, const QFont &font);
 
 private:
+    static QRectF drawnInk(const QStaticText &laidOut, const QFont &font);
+
     static constexpr qsizetype MaxTexts = 512;
 
     QFont m_font;
