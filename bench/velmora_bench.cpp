@@ -14,6 +14,8 @@
 //           real grid does
 // covering: the covering search, handler and display included
 // stop:     how soon Stop, pressed at various moments, gives the buttons back
+// presses:  the first and later presses of the covering and the Find all buttons, from the
+//           click to the handler's return; first in a fresh program to time a first press
 
 #include "leansearch.h"
 #include "memory.h"
@@ -156,6 +158,38 @@ void benchCovering()
                 "(50 presses)\n",
         double(times[times.size() / 2]) / 1e6, double(times.front()) / 1e6,
         double(times.back()) / 1e6);
+}
+
+// A press as a person makes it, from the click to the handler's return: the button's own
+// repaint as it goes down included.
+qint64 pressNs(QAbstractButton *button)
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    return timer.nsecsElapsed();
+}
+
+double medianMs(std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    return double(times[times.size() / 2]) / 1e6;
+}
+
+// The first press of each button in a program just started, then the median of later ones.
+void benchPresses()
+{
+    TForm1 form;
+    waitUntilShown(form);
+    for (TButton *button : { form.CoveringBtn, form.WirthBtn }) {
+        const qint64 first = pressNs(button);
+        std::vector<qint64> later;
+        for (int i = 0; i < 21; ++i)
+            later.push_back(pressNs(button));
+        std::printf("press \"%s\": first %.2f ms, later median %.2f ms (21 presses)\n",
+            qPrintable(button->text()), double(first) / 1e6, medianMs(later));
+    }
 }
 
 void benchStop()
@@ -309,6 +343,8 @@ int main(int argc, char *argv[])
             benchCovering();
         else if (mode == "stop")
             benchStop();
+        else if (mode == "presses")
+            benchPresses();
     }
     reportRatios(rounds, Drawing::Lean, "lean");
     reportRatios(rounds, Drawing::LeanText, "leantext");
