@@ -33,6 +33,8 @@ void TForm::resizeEvent(QResizeEvent *event)
 
 void TForm::showEvent(QShowEvent *event)
 {
+    if (!m_shown && windowHandle())
+        TScreen::loadBusyCursor(*windowHandle());
     if (!m_shown && m_position == poDesktopCenter) {
         m_frameCentring = new FrameCentring(*this);
         m_frameCentring->start();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QWindow>
 
 void TScreen::setCursor(TCursor cursor)
 {
@@ -16,4 +17,13 @@ void TScreen::setCursor(TCursor cursor)
         QApplication::restoreOverrideCursor();
     if (cursor == crHourGlass)
         QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+// The pointer's shapes come from the cursor theme, read from disk at first use: a first search
+// would wait for it, some milliseconds after the press. Set on the window and taken off again
+// before the window maps, the busy pointer is loaded and kept by then, and nobody sees it.
+void TScreen::loadBusyCursor(QWindow &window)
+{
+    window.setCursor(Qt::WaitCursor);
+    window.unsetCursor();
 }

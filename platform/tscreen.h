@@ -4,6 +4,8 @@
 
 #pragma once
 
+class QWindow;
+
 enum TCursor : int {
     crDefault = 0,
     crHourGlass = -11,
@@ -16,6 +18,8 @@ class TScreen
 public:
     TCursor Cursor() const { return m_cursor; }
     void setCursor(TCursor cursor);
+    // Loads the busy pointer for the window's screen before it first shows.
+    static void loadBusyCursor(QWindow &window);
 
 private:
     TCursor m_cursor = crDefault;
