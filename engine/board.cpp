@@ -20,3 +20,17 @@ int CountCovered(TBoard board)
                 ++covered;
     return covered;
 }
+
+std::uint64_t SquaresOf(const TSolution &solution)
+{
+    static const TRangeArray<std::uint8_t, 1, 8> RowBits = [] {
+        TRangeArray<std::uint8_t, 1, 8> bits;
+        for (int r = 1; r <= 8; ++r)
+            bits[r] = static_cast<std::uint8_t>(1u << (r - 1));
+        return bits;
+    }();
+    std::uint64_t squares = 0;
+    for (int c = 1; c <= 8; ++c)
+        squares |= std::uint64_t(RowBits[solution[c]]) << (8 * (c - 1));
+    return squares;
+}

@@ -4,6 +4,17 @@
 
 #include "tform1.h"
 
+#include <bit>
+
+namespace {
+
+constexpr std::uint64_t SquareBit(int c, int r)
+{
+    return std::uint64_t(1) << (8 * (c - 1) + (r - 1));
+}
+
+} // namespace
+
 // The greedy cover: from each start 1 to 84, keep adding the solution that covers the most
 // squares still empty, and keep the shortest cover found. It runs in one go, without
 // dispatching messages.
@@ -56,16 +67,18 @@ void TForm1::MarkSolution(TBoard &board, int index) const
 }
 
 // The lowest-numbered of the solutions that would cover the most empty squares; 0 when none
-// would cover any.
+// would cover any. Each solution's eight squares are counted against the empty ones at once.
 int TForm1::BestNextSolution(TBoard board) const
 {
+    std::uint64_t empty = 0;
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= 8; ++r)
+            if (board[c][r] == 0)
+                empty |= SquareBit(c, r);
     int best = 0;
     int most = 0;
     for (int i = 1; i <= SolutionCount; ++i) {
-        int k = 0;
-        for (int c = 1; c <= 8; ++c)
-            if (board[c][Solutions[i][c]] == 0)
-                ++k;
+        const int k = std::popcount(SolutionSquares[i] & empty);
         if (k > most) {
             most = k;
             best = i;

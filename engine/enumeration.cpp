@@ -62,4 +62,5 @@ void TForm1::RecordSolution()
     ListBox1->Items().Add(QString::number(n) + QStringLiteral(": ") + s);
     const int idx = ListBox1->Items().Count() - 1;
     Solutions[idx] = QueenRow;
+    SolutionSquares[idx] = SquaresOf(QueenRow);
 }

@@ -57,6 +57,7 @@ private slots:
     void greedyRunFromStartFour_data();
     void greedyRunFromStartFour();
     void bestNextSolutionEdges();
+    void squaresOfARowOutOfRangeRaises();
     void countCoveredCountsEverySquareOnce();
     void coverSizesOverTheStarts();
     void replacesTheCoexistingDisplay();
@@ -152,6 +153,20 @@ void TestCovering::bestNextSolutionEdges()
     QCOMPARE(CountCovered(board), 64);
     ClearBoard(board);
     QCOMPARE(CountCovered(board), 0);
+}
+
+// A solution's squares are read through the range checks: a row outside 1 to 8 raises, as
+// marking that square on a board would.
+void TestCovering::squaresOfARowOutOfRangeRaises()
+{
+    TSolution solution;
+    for (int c = 1; c <= 8; ++c)
+        solution[c] = static_cast<std::uint8_t>(c);
+    QCOMPARE(SquaresOf(solution), quint64(0x8040201008040201));
+    solution[5] = 9;
+    QVERIFY_THROWS_EXCEPTION(ERangeError, SquaresOf(solution));
+    solution[5] = 0;
+    QVERIFY_THROWS_EXCEPTION(ERangeError, SquaresOf(solution));
 }
 
 void TestCovering::countCoveredCountsEverySquareOnce()

@@ -63,6 +63,9 @@ private:
     TRangeArray<bool, -7, 7> DiffDiagFree;
     TRangeArray<std::uint8_t, 1, 8> QueenRow;
     TRangeArray<TSolution, 1, SolutionCount> Solutions;
+    // Each solution's squares (SquaresOf), recorded with it, so that a greedy step counts them
+    // against the board's empty squares in one go.
+    TRangeArray<std::uint64_t, 1, SolutionCount> SolutionSquares;
     std::int32_t BestDepth = 0;
     TRangeArray<std::int32_t, 1, SolutionCount> ChosenAt;
     int RunningSearches = 0;
