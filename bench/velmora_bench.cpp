@@ -164,7 +164,9 @@ void benchCovering()
 // repaint as it goes down included.
 qint64 pressNs(QAbstractButton *button)
 {
-    QCoreApplication::processEvents();
+    // A person's presses are some way apart: the window has long shown the last one's results
+    // (the list lays itself out on a timer) before the next.
+    QTest::qWait(100);
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(button, Qt::LeftButton);
