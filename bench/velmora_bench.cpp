@@ -3,15 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Measures the program's long tasks on the display it is given (Xvfb in practice):
-//   velmora_bench [search] [lean] [leantext] [covering] [stop] ...
+//   velmora_bench [search] [lean] [leantext] [floor] [covering] [stop] [presses] ...
 // Modes may repeat; the default runs stop first, so that its first moment is the program's
-// first search since start, then runs five rounds of search, each between rounds of lean and
-// leantext (the machine's speed drifts from round to round), and runs covering.
+// first search since start, then five rounds of floor, lean, search and leantext (the
+// machine's speed drifts from round to round), a last floor and lean, and covering.
 // search:   one complete, undisturbed co-existing search in the real window
 // lean:     the same search and cell writes against the leanest grid we could write, each write
 //           repainting its whole cell
 // leantext: the same, each write repainting only what the old and the new text cover, as the
 //           real grid does
+// floor:    the same writes from a raw X client with no toolkit, one PutImage of a cell drawn
+//           beforehand each, one poll for events a placement: the floor the search is set against
 // covering: the covering search, handler and display included
 // stop:     how soon Stop, pressed at various moments, gives the buttons back
 // presses:  the first and later presses of the covering and the Find all buttons, from the
@@ -22,13 +24,18 @@
 #include "tapplication.h"
 #include "tform1.h"
 #include "tstringgridmodel.h"
+#include "xcbfloor.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -64,6 +71,67 @@ ThreadTimes threadTimes()
     rusage usage {};
     getrusage(RUSAGE_THREAD, &usage);
     return { nanoseconds(usage.ru_utime), nanoseconds(usage.ru_stime) };
+}
+
+// What a round cost beyond the program's own thread: the display server's processor time
+// (the server found through the connection's socket) and the program's system calls that
+// write to it and read from it.
+struct ServerAndCalls
+{
+    qint64 serverNs = 0;
+    qint64 writes = 0;
+    qint64 reads = 0;
+
+    static ServerAndCalls now(xcb_connection_t *connection)
+    {
+        ServerAndCalls sample;
+        ucred peer {};
+        socklen_t size = sizeof peer;
+        if (connection
+            && getsockopt(
+                   xcb_get_file_descriptor(connection), SOL_SOCKET, SO_PEERCRED, &peer, &size)
+                == 0) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(peer.pid));
+            if (stat.open(QIODevice::ReadOnly)) {
+                // Fields 14 and 15, after the command's name in parentheses.
+                const QByteArray line = stat.readAll();
+                const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+                if (fields.size() > 13)
+                    sample.serverNs = (fields[11].toLongLong() + fields[12].toLongLong())
+                        * (1000000000 / sysconf(_SC_CLK_TCK));
+            }
+        }
+        QFile io(QStringLiteral("/proc/self/io"));
+        if (io.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : io.readAll().split('\n')) {
+                if (line.startsWith("syscw:"))
+                    sample.writes = line.mid(6).trimmed().toLongLong();
+                else if (line.startsWith("syscr:"))
+                    sample.reads = line.mid(6).trimmed().toLongLong();
+            }
+        return sample;
+    }
+
+    ServerAndCalls operator-(const ServerAndCalls &start) const
+    {
+        return { serverNs - start.serverNs, writes - start.writes, reads - start.reads };
+    }
+};
+
+void reportServerAndCalls(const ServerAndCalls &cost, quint64 placements)
+{
+    const double perPlacement = double(std::max<quint64>(placements, 1));
+    std::printf("         X server %.1f us per placement; %.2f writes and %.2f reads per "
+                "placement\n",
+        double(cost.serverNs) / 1e3 / perPlacement, double(cost.writes) / perPlacement,
+        double(cost.reads) / perPlacement);
+    std::fflush(stdout);
+}
+
+xcb_connection_t *qtConnection()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 void report(const char *name, quint64 placements, quint64 dispatches, qint64 ns,
@@ -110,13 +178,16 @@ double benchSearch()
     const long rssStart = residentKiB();
     QElapsedTimer timer;
     const ThreadTimes busyStart = threadTimes();
+    const ServerAndCalls costStart = ServerAndCalls::now(qtConnection());
     timer.start();
     form.CoexistingBtn->click();
     const qint64 ns = timer.nsecsElapsed();
     const ThreadTimes busy = threadTimes() - busyStart;
+    const ServerAndCalls cost = ServerAndCalls::now(qtConnection()) - costStart;
     app.setProcessMessagesHook({});
     report("search", placements, app.processMessagesCount() - dispatchesBefore, ns, busy, rssStart,
         residentKiB());
+    reportServerAndCalls(cost, placements);
     const auto [rssLow, rssHigh] = std::minmax_element(rssSamples.begin(), rssSamples.end());
     const auto [heapLow, heapHigh] = std::minmax_element(heapSamples.begin(), heapSamples.end());
     if (!rssSamples.empty())
@@ -139,6 +210,30 @@ double benchLean(const char *name, LeanGrid::Repaint repaint)
     report(name, window.placements(), window.placements(), ns, threadTimes() - busyStart, rssStart,
         residentKiB());
     return double(ns) / double(window.placements());
+}
+
+// The raw X client's round: the same writes, no toolkit.
+double benchFloor()
+{
+    XcbFloor floor;
+    if (!floor.unavailable().isEmpty()) {
+        std::printf("floor    not run: %s\n", qPrintable(floor.unavailable()));
+        return 0;
+    }
+    const long rssStart = residentKiB();
+    QElapsedTimer timer;
+    const ThreadTimes busyStart = threadTimes();
+    const ServerAndCalls costStart = ServerAndCalls::now(floor.connection());
+    timer.start();
+    floor.run();
+    const qint64 ns = timer.nsecsElapsed();
+    const ThreadTimes busy = threadTimes() - busyStart;
+    const ServerAndCalls cost = ServerAndCalls::now(floor.connection()) - costStart;
+    report("floor", floor.placements(), floor.placements(), ns, busy, rssStart, residentKiB());
+    reportServerAndCalls(cost, floor.placements());
+    std::printf("         %.2f PutImage requests per placement\n",
+        double(floor.putImages()) / double(std::max<quint64>(floor.placements(), 1)));
+    return double(ns) / double(std::max<quint64>(floor.placements(), 1));
 }
 
 void benchCovering()
@@ -250,8 +345,9 @@ void benchStop()
     std::printf("stop by time: worst %.2f ms\n", double(worst) / 1e6);
 }
 
-// What a round drew on: the real window, or a lean grid repainting whole cells or texts only.
-enum class Drawing { Real, Lean, LeanText };
+// What a round drew on: the real window, a lean grid repainting whole cells or texts only, or
+// the raw X client.
+enum class Drawing { Real, Lean, LeanText, Floor };
 
 // A round of the search and its time per placement, in the order the rounds ran.
 struct Round
@@ -326,10 +422,12 @@ int main(int argc, char *argv[])
     if (modes.isEmpty()) {
         modes = { "stop" };
         for (int round = 0; round < 5; ++round)
-            modes << "lean"
+            modes << "floor"
+                  << "lean"
                   << "search"
                   << "leantext";
-        modes << "lean"
+        modes << "floor"
+              << "lean"
               << "covering";
     }
     std::vector<Round> rounds;
@@ -341,13 +439,18 @@ int main(int argc, char *argv[])
         else if (mode == "leantext")
             rounds.push_back(
                 { Drawing::LeanText, benchLean("leantext", LeanGrid::Repaint::TextOnly) });
-        else if (mode == "covering")
+        else if (mode == "floor") {
+            const double nsPerPlacement = benchFloor();
+            if (nsPerPlacement > 0)
+                rounds.push_back({ Drawing::Floor, nsPerPlacement });
+        } else if (mode == "covering")
             benchCovering();
         else if (mode == "stop")
             benchStop();
         else if (mode == "presses")
             benchPresses();
     }
+    reportRatios(rounds, Drawing::Floor, "floor");
     reportRatios(rounds, Drawing::Lean, "lean");
     reportRatios(rounds, Drawing::LeanText, "leantext");
     return 0;
