@@ -54,11 +54,17 @@ void XcbFloor::run()
 {
     Grid results(*this, QRect(193, 209, 130, 380), 2, 20);
     Grid board(*this, QRect(401, 209, 264, 264), 8, 8);
+    m_grids = { &results, &board };
     SearchWrites<Grid> search(results, board, [this] {
         ++m_placements;
+        for (Grid *grid : m_grids)
+            grid->putWritten();
         poll();
     });
     search.run();
+    for (Grid *grid : m_grids)
+        grid->putWritten();
+    m_grids.clear();
     // Until the server has handled every write.
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }
@@ -86,14 +92,30 @@ XcbFloor::Grid::Grid(XcbFloor &floor, const QRect &cells, int cols, int rows)
     , m_cellWidth(cells.width() / cols)
     , m_cellHeight(cells.height() / rows)
     , m_texts(std::size_t(cols * rows))
+    , m_written(std::size_t(cols * rows))
 { }
 
 void XcbFloor::Grid::setCell(int col, int row, const QString &text)
 {
-    m_texts[index(col, row)] = text;
-    const QRect where(m_cells.x() + col * m_cellWidth, m_cells.y() + row * m_cellHeight,
-        m_cellWidth, m_cellHeight);
-    m_floor.putCell(where, drawn(text));
+    const std::size_t at = index(col, row);
+    m_texts[at] = text;
+    if (!m_written[at]) {
+        m_written[at] = true;
+        m_writtenCells.push_back(int(at));
+    }
+}
+
+void XcbFloor::Grid::putWritten()
+{
+    for (const int at : m_writtenCells) {
+        const int col = at % m_cols;
+        const int row = at / m_cols;
+        const QRect where(m_cells.x() + col * m_cellWidth, m_cells.y() + row * m_cellHeight,
+            m_cellWidth, m_cellHeight);
+        m_floor.putCell(where, drawn(m_texts[std::size_t(at)]));
+        m_written[std::size_t(at)] = false;
+    }
+    m_writtenCells.clear();
 }
 
 // A cell as the lean grid paints it, drawn once per text in the server's pixel format.

@@ -13,9 +13,10 @@
 
 #include <xcb/xcb.h>
 
-// The floor the live search is measured against: a plain X client, no toolkit, that makes the
-// search's cell writes as one PutImage each of a cell drawn beforehand, and polls for events
-// once a placement. Its own connection and window, of the real window's size.
+// The floor the live search is measured against: a plain X client, no toolkit, that puts each
+// cell the search wrote since the last dispatch to the server as one PutImage of a cell drawn
+// beforehand, then polls for events: one dispatch a placement. Its own connection and window,
+// of the real window's size.
 class XcbFloor
 {
 public:
@@ -38,6 +39,8 @@ public:
         Grid(XcbFloor &floor, const QRect &cells, int cols, int rows);
         const QString &cell(int col, int row) const { return m_texts[index(col, row)]; }
         void setCell(int col, int row, const QString &text);
+        // Puts every cell written since the last time, once, as it stands now.
+        void putWritten();
 
     private:
         std::size_t index(int col, int row) const { return std::size_t(row * m_cols + col); }
@@ -49,12 +52,16 @@ public:
         int m_cellWidth;
         int m_cellHeight;
         std::vector<QString> m_texts;
+        std::vector<bool> m_written;
+        std::vector<int> m_writtenCells;
         QHash<QString, QByteArray> m_drawn;
     };
 
 private:
     void putCell(const QRect &where, const QByteArray &pixels);
     void poll();
+
+    std::vector<Grid *> m_grids;
 
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_window = 0;
