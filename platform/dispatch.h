@@ -13,6 +13,7 @@
 template<typename Sender, typename Signal, typename... Args>
 void Dispatch(Sender *sender, Signal signal, Args &...args)
 {
+    const TApplication::HandlerScope running;
     try {
         (sender->*signal)(args...);
     } catch (const std::exception &error) {

@@ -11,9 +11,11 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -40,6 +42,7 @@ TApplication::TApplication(int &argc, char **argv)
     // A Wayland compositor takes a new frame only as fast as it shows them, and a client that
     // paints faster waits for it; so there the window repaints once a frame, never blocking.
     m_paceFrames = platformName() == QLatin1String("wayland");
+    m_holdsRepaints = platformName() == QLatin1String("xcb");
     // The layout names the classic Windows dialog font; use a sans serif of the same
     // widths, so that every caption fits its control.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -99,7 +102,57 @@ void TApplication::ProcessMessages()
     ++m_processMessagesCount;
     if (m_hook)
         m_hook();
+    makeHeldRepaints();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::RepaintSoon(QWidget *widget, const QRect &rect)
+{
+    // A window that is not on the screen repaints when it shows again, as Qt arranges.
+    const QWindow *shown = widget->window()->windowHandle();
+    if (!m_holdsRepaints || m_handlersRunning == 0 || !shown || !shown->isExposed()) {
+        widget->update(rect);
+        return;
+    }
+    for (HeldRepaint &held : m_heldRepaints)
+        if (held.widget == widget) {
+            held.region += rect;
+            return;
+        }
+    m_heldRepaints.push_back({ widget, QRegion(rect) });
+}
+
+void TApplication::makeHeldRepaints()
+{
+    releaseHeldRepaints(&QWidget::repaint);
+}
+
+// A handler that returns leaves its repaints to the event loop, as any update: the press that
+// ran it is over sooner.
+void TApplication::postHeldRepaints()
+{
+    releaseHeldRepaints(&QWidget::update);
+}
+
+void TApplication::releaseHeldRepaints(void (QWidget::*release)(const QRegion &))
+{
+    for (HeldRepaint &held : m_heldRepaints)
+        if (held.widget && !held.region.isEmpty())
+            (held.widget->*release)(std::exchange(held.region, QRegion()));
+    // The entries stay, emptied, for the next writes: a search holds the same few widgets.
+    std::erase_if(m_heldRepaints, [](const HeldRepaint &held) { return !held.widget; });
+}
+
+TApplication::HandlerScope::HandlerScope()
+{
+    ++instance().m_handlersRunning;
+}
+
+TApplication::HandlerScope::~HandlerScope()
+{
+    TApplication &app = instance();
+    if (--app.m_handlersRunning == 0)
+        app.postHeldRepaints();
 }
 
 int TApplication::Finish(int status)
@@ -180,6 +233,8 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 void TApplication::HandleException(const std::exception &error)
 {
     ++m_exceptionCount;
+    // What the handler wrote shows behind the message.
+    postHeldRepaints();
     const QString text = QString::fromUtf8(error.what());
     emit exceptionShown(text);
     QMessageBox::critical(activeWindow(), applicationDisplayName(), text);

@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRegion>
 
 #include <exception>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TForm;
 class WindowSystemWatch;
@@ -57,6 +59,25 @@ public:
     // Shows what went wrong in a message box; the program then goes on.
     void HandleException(const std::exception &error);
 
+    // A repaint of part of a widget. On X, asked for while a handler runs, it is held until the
+    // handler next dispatches messages and made then, before anything else: no update request
+    // is posted for it, whose wake-up of the event loop costs a write and a read. What a
+    // handler holds as it returns is left to the event loop. Elsewhere it is an update as usual.
+    void RepaintSoon(QWidget *widget, const QRect &rect);
+    // Makes the held repaints now: before a widget moves its pixels, which a held repaint would
+    // no longer find where it was asked for.
+    void makeHeldRepaints();
+
+    // While one lives, a handler runs (Dispatch); the last to end posts the held repaints.
+    class HandlerScope
+    {
+    public:
+        HandlerScope();
+        ~HandlerScope();
+        HandlerScope(const HandlerScope &) = delete;
+        HandlerScope &operator=(const HandlerScope &) = delete;
+    };
+
     bool notify(QObject *receiver, QEvent *event) override;
 
 signals:
@@ -70,6 +91,8 @@ private:
     static int &prepareWindowSystem(int &argc);
     void adoptForm(TForm *form);
     bool deferFrame(QObject *receiver, QEvent *event);
+    void postHeldRepaints();
+    void releaseHeldRepaints(void (QWidget::*release)(const QRegion &));
 
     TScreen m_screen;
     QPointer<TForm> m_mainForm;
@@ -80,6 +103,14 @@ private:
     std::function<void()> m_hook;
     int m_exceptionCount = 0;
     bool m_paceFrames = false;
+    bool m_holdsRepaints = false;
+    int m_handlersRunning = 0;
+    struct HeldRepaint
+    {
+        QPointer<QWidget> widget;
+        QRegion region;
+    };
+    std::vector<HeldRepaint> m_heldRepaints;
     bool m_frameDeferred = false;
     QElapsedTimer m_lastFrame;
 };

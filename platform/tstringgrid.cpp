@@ -5,6 +5,7 @@
 #include "tstringgrid.h"
 
 #include "devicepixels.h"
+#include "tapplication.h"
 #include "tgridheader.h"
 #include "tstringgridmodel.h"
 
@@ -221,6 +222,7 @@ bool TStringGrid::event(QEvent *event)
 
 void TStringGrid::scrollContentsBy(int dx, int dy)
 {
+    TApplication::instance().makeHeldRepaints();
     QTableView::scrollContentsBy(dx, dy);
     keepTopRowWhole();
 }
@@ -278,11 +280,8 @@ void TStringGrid::dataChanged(
         return;
     }
     const QRect cell = sectionRect(col, row);
-    if (!before || !ink) {
-        viewport()->update(cell);
-        return;
-    }
-    viewport()->update((*before | *ink).translated(cell.topLeft()));
+    TApplication::instance().RepaintSoon(
+        viewport(), before && ink ? (*before | *ink).translated(cell.topLeft()) : cell);
 }
 
 void TStringGrid::paintEvent(QPaintEvent *event)
