@@ -21,16 +21,21 @@ int CountCovered(TBoard board)
     return covered;
 }
 
+std::uint64_t CoveredSquares(const TBoard &board)
+{
+    std::uint64_t covered = 0;
+    for (int c = 1; c <= 8; ++c)
+        for (int r = 1; r <= 8; ++r)
+            if (board[c][r] != 0)
+                covered |= std::uint64_t(1) << (8 * (c - 1) + (r - 1));
+    return covered;
+}
+
+// Marked on a board of its own, through the board's range checks.
 std::uint64_t SquaresOf(const TSolution &solution)
 {
-    static const TRangeArray<std::uint8_t, 1, 8> RowBits = [] {
-        TRangeArray<std::uint8_t, 1, 8> bits;
-        for (int r = 1; r <= 8; ++r)
-            bits[r] = static_cast<std::uint8_t>(1u << (r - 1));
-        return bits;
-    }();
-    std::uint64_t squares = 0;
+    TBoard board;
     for (int c = 1; c <= 8; ++c)
-        squares |= std::uint64_t(RowBits[solution[c]]) << (8 * (c - 1));
-    return squares;
+        board[c][solution[c]] = 1;
+    return CoveredSquares(board);
 }

@@ -6,15 +6,6 @@
 
 #include <bit>
 
-namespace {
-
-constexpr std::uint64_t SquareBit(int c, int r)
-{
-    return std::uint64_t(1) << (8 * (c - 1) + (r - 1));
-}
-
-} // namespace
-
 // The greedy cover: from each start 1 to 84, keep adding the solution that covers the most
 // squares still empty, and keep the shortest cover found. It runs in one go, without
 // dispatching messages.
@@ -70,11 +61,7 @@ void TForm1::MarkSolution(TBoard &board, int index) const
 // would cover any. Each solution's eight squares are counted against the empty ones at once.
 int TForm1::BestNextSolution(TBoard board) const
 {
-    std::uint64_t empty = 0;
-    for (int c = 1; c <= 8; ++c)
-        for (int r = 1; r <= 8; ++r)
-            if (board[c][r] == 0)
-                empty |= SquareBit(c, r);
+    const std::uint64_t empty = ~CoveredSquares(board);
     int best = 0;
     int most = 0;
     for (int i = 1; i <= SolutionCount; ++i) {

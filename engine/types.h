@@ -20,6 +20,8 @@ using TBoard = TRangeArray<TRangeArray<std::uint8_t, 1, 8>, 1, 8>;
 void ClearBoard(TBoard &board);
 int CountCovered(TBoard board);
 
-// A solution's eight squares as bits, square [c][r] at bit 8 (c - 1) + (r - 1); a row out of
-// range raises, as marking the square would.
+// The squares that are not 0, as bits: square [c][r] at bit 8 (c - 1) + (r - 1).
+std::uint64_t CoveredSquares(const TBoard &board);
+// A solution's eight squares, as those bits; a row out of range raises, as marking the square
+// would.
 std::uint64_t SquaresOf(const TSolution &solution);
