@@ -4,7 +4,6 @@
 
 #include "xcbfloor.h"
 
-#include "preparedtexts.h"
 #include "searchwrites.h"
 
 #include <QGuiApplication>
@@ -128,9 +127,8 @@ const QByteArray &XcbFloor::Grid::drawn(const QString &text)
     cell.fill(Qt::white);
     {
         QPainter painter(&cell);
-        static PreparedTexts texts;
         if (!text.isEmpty()) {
-            const PreparedText &prepared = texts.get(text, QGuiApplication::font());
+            const PreparedText &prepared = m_layouts.get(text, QGuiApplication::font());
             painter.setPen(Qt::black);
             painter.drawStaticText(
                 prepared.originInCell(cell.rect().adjusted(0, 0, -1, -1)), prepared.laidOut);

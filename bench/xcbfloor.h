@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "preparedtexts.h"
+
 #include <QHash>
 #include <QRect>
 #include <QString>
@@ -55,6 +57,7 @@ public:
         std::vector<bool> m_written;
         std::vector<int> m_writtenCells;
         QHash<QString, QByteArray> m_drawn;
+        PreparedTexts m_layouts;
     };
 
 private:
