@@ -24,6 +24,7 @@
 #include "tapplication.h"
 #include "tform1.h"
 #include "tstringgridmodel.h"
+#include "x11connection.h"
 #include "xcbfloor.h"
 
 #include <QElapsedTimer>
@@ -128,12 +129,6 @@ void reportServerAndCalls(const ServerAndCalls &cost, quint64 placements)
     std::fflush(stdout);
 }
 
-xcb_connection_t *qtConnection()
-{
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 void report(const char *name, quint64 placements, quint64 dispatches, qint64 ns,
     const ThreadTimes &busy, long rssStart, long rssEnd)
 {
@@ -178,12 +173,12 @@ double benchSearch()
     const long rssStart = residentKiB();
     QElapsedTimer timer;
     const ThreadTimes busyStart = threadTimes();
-    const ServerAndCalls costStart = ServerAndCalls::now(qtConnection());
+    const ServerAndCalls costStart = ServerAndCalls::now(x11Connection());
     timer.start();
     form.CoexistingBtn->click();
     const qint64 ns = timer.nsecsElapsed();
     const ThreadTimes busy = threadTimes() - busyStart;
-    const ServerAndCalls cost = ServerAndCalls::now(qtConnection()) - costStart;
+    const ServerAndCalls cost = ServerAndCalls::now(x11Connection()) - costStart;
     app.setProcessMessagesHook({});
     report("search", placements, app.processMessagesCount() - dispatchesBefore, ns, busy, rssStart,
         residentKiB());
@@ -263,6 +258,7 @@ qint64 pressNs(QAbstractButton *button)
     // (the list lays itself out on a timer) before the next.
     QTest::qWait(100);
     QElapsedTimer timer;
+
     timer.start();
     QTest::mouseClick(button, Qt::LeftButton);
     return timer.nsecsElapsed();

@@ -4,6 +4,8 @@
 
 #include "framecentring.h"
 
+#include "x11connection.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -108,14 +110,6 @@ QMargins FrameCentring::knownFrame() const
 }
 
 namespace {
-
-xcb_connection_t *x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
