@@ -23,11 +23,12 @@ int CountCovered(TBoard board)
 
 std::uint64_t CoveredSquares(const TBoard &board)
 {
+    // Without a branch a square: whether a square is covered follows no pattern a processor
+    // could predict, and a greedy step asks this of every square.
     std::uint64_t covered = 0;
     for (int c = 1; c <= 8; ++c)
         for (int r = 1; r <= 8; ++r)
-            if (board[c][r] != 0)
-                covered |= std::uint64_t(1) << (8 * (c - 1) + (r - 1));
+            covered |= std::uint64_t(board[c][r] != 0) << (8 * (c - 1) + (r - 1));
     return covered;
 }
 

@@ -4,8 +4,6 @@
 
 #include "tform1.h"
 
-#include <bit>
-
 // The greedy cover: from each start 1 to 84, keep adding the solution that covers the most
 // squares still empty, and keep the shortest cover found. It runs in one go, without
 // dispatching messages.
@@ -57,19 +55,52 @@ void TForm1::MarkSolution(TBoard &board, int index) const
         board[c][solution[c]] = static_cast<std::uint8_t>(index);
 }
 
-// The lowest-numbered of the solutions that would cover the most empty squares; 0 when none
-// would cover any. Each solution's eight squares are counted against the empty ones at once.
-int TForm1::BestNextSolution(TBoard board) const
+namespace {
+
+using SquareSets = TRangeArray<std::uint64_t, 1, SolutionCount>;
+
+// The lowest-numbered set with the most squares among the empty ones; 0 when none has any.
+template<typename Count>
+int MostNewSquares(const SquareSets &sets, std::uint64_t empty, Count count)
 {
-    const std::uint64_t empty = ~CoveredSquares(board);
     int best = 0;
     int most = 0;
     for (int i = 1; i <= SolutionCount; ++i) {
-        const int k = std::popcount(SolutionSquares[i] & empty);
+        const int k = count(sets[i] & empty);
         if (k > most) {
             most = k;
             best = i;
         }
     }
     return best;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// With the processor's own bit count: the baseline instruction set has none, and counting
+// without it is most of a greedy step.
+[[gnu::target("popcnt")]] int MostNewSquaresCounted(const SquareSets &sets, std::uint64_t empty)
+{
+    return MostNewSquares(
+        sets, empty, [](std::uint64_t squares) { return __builtin_popcountll(squares); });
+}
+
+bool HasBitCount()
+{
+    static const bool has = __builtin_cpu_supports("popcnt");
+    return has;
+}
+#endif
+
+} // namespace
+
+// The lowest-numbered of the solutions that would cover the most empty squares; 0 when none
+// would cover any. Each solution's eight squares are counted against the empty ones at once.
+int TForm1::BestNextSolution(TBoard board) const
+{
+    const std::uint64_t empty = ~CoveredSquares(board);
+#if defined(__x86_64__) || defined(__i386__)
+    if (HasBitCount())
+        return MostNewSquaresCounted(SolutionSquares, empty);
+#endif
+    return MostNewSquares(SolutionSquares, empty, SquareCount);
 }

@@ -58,6 +58,8 @@ private slots:
     void greedyRunFromStartFour();
     void bestNextSolutionEdges();
     void squaresOfARowOutOfRangeRaises();
+    void squareCountCountsEverySquare_data();
+    void squareCountCountsEverySquare();
     void countCoveredCountsEverySquareOnce();
     void coverSizesOverTheStarts();
     void replacesTheCoexistingDisplay();
@@ -167,6 +169,27 @@ void TestCovering::squaresOfARowOutOfRangeRaises()
     QVERIFY_THROWS_EXCEPTION(ERangeError, SquaresOf(solution));
     solution[5] = 0;
     QVERIFY_THROWS_EXCEPTION(ERangeError, SquaresOf(solution));
+}
+
+void TestCovering::squareCountCountsEverySquare_data()
+{
+    QTest::addColumn<quint64>("squares");
+    QTest::addColumn<int>("count");
+    QTest::newRow("none") << quint64(0) << 0;
+    QTest::newRow("all") << ~quint64(0) << 64;
+    QTest::newRow("first and last") << quint64(0x8000000000000001) << 2;
+    QTest::newRow("a solution") << quint64(0x8040201008040201) << 8;
+    QTest::newRow("all but one") << quint64(0xfffffffffffffeff) << 63;
+    QTest::newRow("alternate") << quint64(0xaaaaaaaaaaaaaaaa) << 32;
+    QTest::newRow("a byte in each half") << quint64(0x00ff0000000000ff) << 16;
+}
+
+// Where the processor has no bit count of its own, the greedy step counts squares this way.
+void TestCovering::squareCountCountsEverySquare()
+{
+    QFETCH(quint64, squares);
+    QFETCH(int, count);
+    QCOMPARE(SquareCount(squares), count);
 }
 
 void TestCovering::countCoveredCountsEverySquareOnce()
