@@ -7,6 +7,9 @@
 #include "dispatch.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionButton>
 
 TButton::TButton(QWidget *parent)
     : QPushButton(parent)
@@ -30,4 +33,19 @@ void TButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TButton::preparePressedLook()
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QPixmap scratch(size() * devicePixelRatio());
+    scratch.setDevicePixelRatio(devicePixelRatio());
+    QPainter painter(&scratch);
+    // Pressed with the pointer over it, as a click is, and from the keyboard.
+    for (const QStyle::State state : { QStyle::State_Sunken | QStyle::State_MouseOver,
+             QStyle::State_Sunken | QStyle::State_HasFocus }) {
+        option.state = (option.state & ~(QStyle::State_Raised | QStyle::State_MouseOver)) | state;
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    }
 }

@@ -14,6 +14,10 @@ class TButton : public QPushButton
 public:
     explicit TButton(QWidget *parent = nullptr);
 
+    // Draws the pressed look once, off the screen, so that the style's caches hold it by the
+    // first press: drawn first at a press, it took a quarter of a millisecond of it.
+    void preparePressedLook();
+
 signals:
     void Click();
 

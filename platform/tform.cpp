@@ -4,6 +4,8 @@
 
 #include "tform.h"
 
+#include "tbutton.h"
+
 #include "dispatch.h"
 #include "framecentring.h"
 
@@ -35,6 +37,9 @@ void TForm::showEvent(QShowEvent *event)
 {
     if (!m_shown && windowHandle())
         TScreen::loadBusyCursor(*windowHandle());
+    if (!m_shown)
+        for (TButton *button : findChildren<TButton *>())
+            button->preparePressedLook();
     if (!m_shown && m_position == poDesktopCenter) {
         m_frameCentring = new FrameCentring(*this);
         m_frameCentring->start();
