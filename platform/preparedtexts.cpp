@@ -64,6 +64,14 @@ QRectF PreparedTexts::drawnInk(const QStaticText &laidOut, const QFont &font)
         (bottom + 1 - top) / scale);
 }
 
+const PreparedText *PreparedTexts::find(const QString &text, const QFont &font) const
+{
+    if (font != m_font)
+        return nullptr;
+    const auto found = m_texts.constFind(text);
+    return found == m_texts.constEnd() ? nullptr : &*found;
+}
+
 const PreparedText &PreparedTexts::get(const QString &text, const QFont &font)
 {
     if (font != m_font || m_texts.size() >= MaxTexts) {

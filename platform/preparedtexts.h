@@ -30,6 +30,8 @@ class PreparedTexts
 {
 public:
     const PreparedText &get(const QString &text, const QFont &font);
+    // The text as laid out for the font before, if it was; none yet otherwise.
+    const PreparedText *find(const QString &text, const QFont &font) const;
 
 private:
     static QRectF drawnInk(const QStaticText &laidOut, const QFont &font);

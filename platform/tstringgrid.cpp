@@ -185,12 +185,16 @@ QRect TStringGrid::cellInside(const QRect &section) const
 }
 
 // The pixels a text covers in its cell, counted from the cell's top left; none for no text.
-QRect TStringGrid::inkInCell(const QString &text) const
+// Unknown for a text never drawn before, which is measured as it is first drawn, after the
+// handler that wrote it: its cell repaints whole.
+std::optional<QRect> TStringGrid::inkInCell(const QString &text) const
 {
     if (text.isEmpty())
-        return {};
-    return m_cellTexts.get(text, font())
-        .inkInCell(cellInside(QRect(0, 0, colPitch(), rowPitch())), layoutDirection());
+        return QRect();
+    const PreparedText *prepared = m_cellTexts.find(text, font());
+    if (!prepared)
+        return std::nullopt;
+    return prepared->inkInCell(cellInside(QRect(0, 0, colPitch(), rowPitch())), layoutDirection());
 }
 
 std::optional<QRect> &TStringGrid::drawnInk(int col, int row)
@@ -271,9 +275,8 @@ void TStringGrid::dataChanged(
     const int col = topLeft.column();
     const int row = topLeft.row();
     // A painted look may change with the text: there the whole cell repaints.
-    const std::optional<QRect> ink = m_cellPainter
-        ? std::nullopt
-        : std::optional(inkInCell(m_model->cell(col, row + m_model->fixedRows())));
+    const std::optional<QRect> ink
+        = m_cellPainter ? std::nullopt : inkInCell(m_model->cell(col, row + m_model->fixedRows()));
     const std::optional<QRect> before = std::exchange(drawnInk(col, row), ink);
     if (m_accessibilityActive) {
         QTableView::dataChanged(topLeft, bottomRight, roles);

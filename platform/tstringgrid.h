@@ -76,7 +76,7 @@ private:
     int rowPitch() const;
     QRect sectionRect(int col, int row) const;
     QRect cellInside(const QRect &section) const;
-    QRect inkInCell(const QString &text) const;
+    std::optional<QRect> inkInCell(const QString &text) const;
     std::optional<QRect> &drawnInk(int col, int row);
     void forgetInk();
     // What every cell of one paint is drawn with.

@@ -135,6 +135,13 @@ void TestPlatform::rewrittenCellShowsWhatAFullRepaintShows()
     if (selected)
         grid.selectionModel()->select(
             grid.gridModel()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    // Each text drawn once before, elsewhere: the rewrites then repaint only what the old and
+    // the new text cover.
+    for (const QString &text : texts) {
+        grid.setCells(1, 3, text);
+        grid.viewport()->repaint();
+    }
+    grid.setCells(1, 3, QString());
     grid.setCells(0, 2, texts.first());
     const QImage before = shownPixels(grid);
     for (const QString &text : texts.mid(1))
