@@ -106,7 +106,7 @@ void TApplication::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TApplication::RepaintSoon(QWidget *widget, const QRect &rect)
+void TApplication::RepaintSoon(QWidget *widget, const QRect &rect, HeldRepainter *repainter)
 {
     // A window that is not on the screen repaints when it shows again, as Qt arranges.
     const QWindow *shown = widget->window()->windowHandle();
@@ -117,30 +117,41 @@ void TApplication::RepaintSoon(QWidget *widget, const QRect &rect)
     for (HeldRepaint &held : m_heldRepaints)
         if (held.widget == widget) {
             held.region += rect;
+            held.repainter = repainter;
             return;
         }
-    m_heldRepaints.push_back({ widget, QRegion(rect) });
+    m_heldRepaints.push_back({ widget, QRegion(rect), repainter });
 }
 
 void TApplication::makeHeldRepaints()
 {
-    releaseHeldRepaints(&QWidget::repaint);
+    for (HeldRepaint &held : m_heldRepaints) {
+        if (!held.widget || held.region.isEmpty())
+            continue;
+        const QRegion region = std::exchange(held.region, QRegion());
+        if (held.repainter)
+            held.repainter->makeHeldRepaint(region);
+        else
+            held.widget->repaint(region);
+    }
+    // The entries stay, emptied, for the next writes: a search holds the same few widgets.
+    std::erase_if(m_heldRepaints, [](const HeldRepaint &held) { return !held.widget; });
 }
 
 // A handler that returns leaves its repaints to the event loop, as any update: the press that
 // ran it is over sooner.
 void TApplication::postHeldRepaints()
 {
-    releaseHeldRepaints(&QWidget::update);
-}
-
-void TApplication::releaseHeldRepaints(void (QWidget::*release)(const QRegion &))
-{
     for (HeldRepaint &held : m_heldRepaints)
         if (held.widget && !held.region.isEmpty())
-            (held.widget->*release)(std::exchange(held.region, QRegion()));
-    // The entries stay, emptied, for the next writes: a search holds the same few widgets.
+            held.widget->update(std::exchange(held.region, QRegion()));
     std::erase_if(m_heldRepaints, [](const HeldRepaint &held) { return !held.widget; });
+}
+
+void TApplication::forgetHeldRepaints(const QWidget *widget)
+{
+    std::erase_if(
+        m_heldRepaints, [widget](const HeldRepaint &held) { return held.widget == widget; });
 }
 
 TApplication::HandlerScope::HandlerScope()

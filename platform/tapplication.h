@@ -59,14 +59,27 @@ public:
     // Shows what went wrong in a message box; the program then goes on.
     void HandleException(const std::exception &error);
 
+    // A widget's own way to make a repaint held for it, quicker than a paint event where it can.
+    class HeldRepainter
+    {
+    public:
+        virtual void makeHeldRepaint(const QRegion &region) = 0;
+
+    protected:
+        ~HeldRepainter() = default;
+    };
+
     // A repaint of part of a widget. On X, asked for while a handler runs, it is held until the
     // handler next dispatches messages and made then, before anything else: no update request
-    // is posted for it, whose wake-up of the event loop costs a write and a read. What a
-    // handler holds as it returns is left to the event loop. Elsewhere it is an update as usual.
-    void RepaintSoon(QWidget *widget, const QRect &rect);
+    // is posted for it, whose wake-up of the event loop costs a write and a read. It is made by
+    // the repainter, if one is given, else by a repaint. What a handler holds as it returns is
+    // left to the event loop. Elsewhere it is an update as usual.
+    void RepaintSoon(QWidget *widget, const QRect &rect, HeldRepainter *repainter = nullptr);
     // Makes the held repaints now: before a widget moves its pixels, which a held repaint would
     // no longer find where it was asked for.
     void makeHeldRepaints();
+    // Forgets a widget's held repaints and its repainter, which is going away.
+    void forgetHeldRepaints(const QWidget *widget);
 
     // While one lives, a handler runs (Dispatch); the last to end posts the held repaints.
     class HandlerScope
@@ -92,7 +105,6 @@ private:
     void adoptForm(TForm *form);
     bool deferFrame(QObject *receiver, QEvent *event);
     void postHeldRepaints();
-    void releaseHeldRepaints(void (QWidget::*release)(const QRegion &));
 
     TScreen m_screen;
     QPointer<TForm> m_mainForm;
@@ -109,6 +121,7 @@ private:
     {
         QPointer<QWidget> widget;
         QRegion region;
+        HeldRepainter *repainter = nullptr;
     };
     std::vector<HeldRepaint> m_heldRepaints;
     bool m_frameDeferred = false;

@@ -8,6 +8,7 @@
 #include "tapplication.h"
 #include "tgridheader.h"
 #include "tstringgridmodel.h"
+#include "xcbdirectput.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -24,6 +25,7 @@ const int GridLineWidth = 1;
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent)
     , m_model(new TStringGridModel(this))
+    , m_directPut(std::make_unique<XcbDirectPut>())
 {
     setHorizontalHeader(new TGridHeader(this));
     setModel(m_model);
@@ -63,6 +65,7 @@ TStringGrid::TStringGrid(QWidget *parent)
 TStringGrid::~TStringGrid()
 {
     QAccessible::removeActivationObserver(this);
+    TApplication::instance().forgetHeldRepaints(viewport());
 }
 
 void TStringGrid::accessibilityActiveChanged(bool active)
@@ -284,22 +287,70 @@ void TStringGrid::dataChanged(
     }
     const QRect cell = sectionRect(col, row);
     TApplication::instance().RepaintSoon(
-        viewport(), before && ink ? (*before | *ink).translated(cell.topLeft()) : cell);
+        viewport(), before && ink ? (*before | *ink).translated(cell.topLeft()) : cell, this);
+}
+
+// On X, a held repaint puts each cell it meets as drawn before for its text and state, straight
+// to the server; a cell that cannot be put so, partly hidden say, repaints as usual.
+void TStringGrid::makeHeldRepaint(const QRegion &region)
+{
+    const QImage::Format format = directFormat();
+    if (format == QImage::Format_Invalid) {
+        viewport()->repaint(region);
+        return;
+    }
+    QRegion rest;
+    std::vector<std::pair<int, int>> put;
+    for (const QRect &rect : region) {
+        const CellSpan span = cellsMeeting(rect);
+        for (int col = span.firstCol; col <= span.lastCol; ++col)
+            for (int row = span.firstRow; row <= span.lastRow; ++row) {
+                if (std::find(put.begin(), put.end(), std::pair(col, row)) != put.end())
+                    continue;
+                if (putCell(col, row, format))
+                    put.emplace_back(col, row);
+                else
+                    rest += rect & sectionRect(col, row);
+            }
+    }
+    m_directPut->flush();
+    if (!rest.isEmpty())
+        viewport()->repaint(rest);
+}
+
+// Cells in a painted look, or on a background of a pattern anchored to the widget, are
+// repainted as usual.
+QImage::Format TStringGrid::directFormat()
+{
+    if (m_cellPainter || palette().brush(QPalette::Base).style() != Qt::SolidPattern)
+        return QImage::Format_Invalid;
+    return m_directPut->format(*viewport());
+}
+
+bool TStringGrid::putCell(int col, int row, QImage::Format format)
+{
+    const QModelIndex index = m_model->index(row, col);
+    const DrawnCells::State state { m_model->cell(col, row + m_model->fixedRows()),
+        selectionModel()->isSelected(index), hasFocus() && index == currentIndex() };
+    const QPalette &colours = palette();
+    const DrawnCells::Look look { colours.cacheKey(), colours.currentColorGroup(), font(),
+        viewport()->devicePixelRatio(), QSize(colPitch(), rowPitch()), layoutDirection(), format };
+    return m_directPut->put(*viewport(), sectionRect(col, row), [&]() -> const QImage & {
+        return m_drawnCells.get(look, state, [&] { return drawnCell(col, row, format); });
+    });
+}
+
+// A cell drawn as a fresh render of the window draws it, by the paint routine itself.
+QImage TStringGrid::drawnCell(int col, int row, QImage::Format format)
+{
+    return viewport()->grab(sectionRect(col, row)).toImage().convertToFormat(format);
 }
 
 void TStringGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     const QRect dirty = event->rect();
-    const int rows = m_model->rowCount();
-    const int cols = m_model->columnCount();
-    // Columns counted from the leading edge: the right one in a right-to-left layout.
-    const int leading = isRightToLeft() ? viewport()->width() - 1 - dirty.right() : dirty.left();
-    const int trailing = isRightToLeft() ? viewport()->width() - 1 - dirty.left() : dirty.right();
-    const int firstCol = std::max(0, (leading + horizontalOffset()) / colPitch());
-    const int lastCol = std::min(cols - 1, (trailing + horizontalOffset()) / colPitch());
-    const int firstRow = std::max(0, (dirty.top() + verticalOffset()) / rowPitch());
-    const int lastRow = std::min(rows - 1, (dirty.bottom() + verticalOffset()) / rowPitch());
+    const auto [firstCol, lastCol, firstRow, lastRow] = cellsMeeting(dirty);
 
     const QPalette &colours = palette();
     if (m_cellPainter) {
@@ -324,6 +375,17 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     for (int col = firstCol; col <= lastCol; ++col)
         for (int row = firstRow; row <= lastRow; ++row)
             paintText(painter, sectionRect(col, row), m_model->index(row, col), cell);
+}
+
+TStringGrid::CellSpan TStringGrid::cellsMeeting(const QRect &rect) const
+{
+    // Columns counted from the leading edge: the right one in a right-to-left layout.
+    const int leading = isRightToLeft() ? viewport()->width() - 1 - rect.right() : rect.left();
+    const int trailing = isRightToLeft() ? viewport()->width() - 1 - rect.left() : rect.right();
+    return { std::max(0, (leading + horizontalOffset()) / colPitch()),
+        std::min(m_model->columnCount() - 1, (trailing + horizontalOffset()) / colPitch()),
+        std::max(0, (rect.top() + verticalOffset()) / rowPitch()),
+        std::min(m_model->rowCount() - 1, (rect.bottom() + verticalOffset()) / rowPitch()) };
 }
 
 const QColor &TStringGrid::lineColour(const QPalette &colours) const

@@ -4,7 +4,9 @@
 
 #pragma once
 
+#include "drawncells.h"
 #include "preparedtexts.h"
+#include "tapplication.h"
 #include "tcellpainter.h"
 
 #include <QAccessible>
@@ -16,11 +18,14 @@
 
 class DevicePixels;
 class TStringGridModel;
+class XcbDirectPut;
 
 // A grid of text cells addressed column first, both counted from 0. The fixed rows at the top
 // are drawn as headings; the other cells can be navigated and selected but not edited.
 // Painting is kept lean, since the program may rewrite a cell thousands of times a second.
-class TStringGrid : public QTableView, private QAccessible::ActivationObserver
+class TStringGrid : public QTableView,
+                    private QAccessible::ActivationObserver,
+                    private TApplication::HeldRepainter
 {
     Q_OBJECT
     Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
@@ -72,6 +77,16 @@ protected:
 
 private:
     void accessibilityActiveChanged(bool active) override;
+    void makeHeldRepaint(const QRegion &region) override;
+    bool putCell(int col, int row, QImage::Format format);
+    QImage drawnCell(int col, int row, QImage::Format format);
+    QImage::Format directFormat();
+    // The columns and rows that meet a rectangle of the viewport.
+    struct CellSpan
+    {
+        int firstCol, lastCol, firstRow, lastRow;
+    };
+    CellSpan cellsMeeting(const QRect &rect) const;
     int colPitch() const;
     int rowPitch() const;
     QRect sectionRect(int col, int row) const;
@@ -105,4 +120,6 @@ private:
     mutable qint64 m_lineColourKey = 0;
     mutable QColor m_lineColour;
     mutable PreparedTexts m_cellTexts;
+    std::unique_ptr<XcbDirectPut> m_directPut;
+    DrawnCells m_drawnCells;
 };

@@ -56,11 +56,15 @@ wait_until() {
 # its process id in xvfb_pid. -noreset: by default an X server resets when its last client
 # leaves, and a client that connects during the reset is turned away, which made a test's
 # program fail to open a display that had just been started.
+# The screen is 1280x1024 of Qt's pixels at whatever scale QT_SCALE_FACTOR gives it, as a
+# desktop at twice the pixels has a screen of twice the pixels.
 start_xvfb() {
-    local depth=$1
+    local depth=$1 size
     need Xvfb xvfb
     need xprop x11-utils
-    Xvfb -displayfd 4 -screen 0 "1280x1024x$depth" -nolisten tcp -noreset \
+    size=$(awk -v scale="${QT_SCALE_FACTOR:-1}" \
+        'BEGIN { if (scale < 1) scale = 1; printf "%dx%d", 1280 * scale, 1024 * scale }')
+    Xvfb -displayfd 4 -screen 0 "${size}x$depth" -nolisten tcp -noreset \
         4>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_until "Xvfb announced no display" test -s "$runtime/display"

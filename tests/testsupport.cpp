@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -155,4 +156,33 @@ void failOnQtWarnings()
     static const QRegularExpression anyButPlatformNoise(
         QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)"));
     QTest::failOnWarning(anyButPlatformNoise);
+}
+
+QString PixelDifference::describe() const
+{
+    return QString("%1 pixels differ, within %2,%3 %4x%5")
+        .arg(count)
+        .arg(where.x())
+        .arg(where.y())
+        .arg(where.width())
+        .arg(where.height());
+}
+
+PixelDifference serverAgainstRender(QWidget &window)
+{
+    const QImage::Format format
+        = window.screen()->depth() == 16 ? QImage::Format_RGB16 : QImage::Format_RGB32;
+    const QImage server
+        = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(format);
+    const QImage render = window.grab().toImage().convertToFormat(format);
+    if (server.size() != render.size())
+        return { server.width() * server.height(), server.rect() };
+    PixelDifference difference;
+    for (int y = 0; y < server.height(); ++y)
+        for (int x = 0; x < server.width(); ++x)
+            if (server.pixel(x, y) != render.pixel(x, y)) {
+                ++difference.count;
+                difference.where |= QRect(x, y, 1, 1);
+            }
+    return difference;
 }

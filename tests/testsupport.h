@@ -86,6 +86,16 @@ void clickListLine(TListBox *list, int line);
 // Makes any warning of Qt's in the running test function a failure; called from init().
 void failOnQtWarnings();
 
+// Where the pixels that the display server holds for a window differ from a fresh render of it.
+struct PixelDifference
+{
+    int count = 0;
+    QRect where;
+    QString describe() const;
+};
+// Compared as the window's screen shows colours: a 16-bit screen holds a render as it shows it.
+PixelDifference serverAgainstRender(QWidget &window);
+
 #define VELMORA_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \

@@ -6,13 +6,16 @@
 
 #include "tstringgridmodel.h"
 #include "windowsystemwatch.h"
+#include "x11connection.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -27,6 +30,8 @@ private slots:
     void gridCellsAreColumnFirst();
     void rewrittenCellShowsWhatAFullRepaintShows_data();
     void rewrittenCellShowsWhatAFullRepaintShows();
+    void cellWrittenInAHandlerShowsWhatARenderShows_data();
+    void cellWrittenInAHandlerShowsWhatARenderShows();
     void cursorIsAPlainProperty_data();
     void cursorIsAPlainProperty();
     void listClickOnlyOnUserChanges();
@@ -151,6 +156,89 @@ void TestPlatform::rewrittenCellShowsWhatAFullRepaintShows()
     const QImage repainted = shownPixels(grid);
     QVERIFY(rewritten != before);
     QCOMPARE(rewritten, repainted);
+}
+
+namespace {
+
+// Covers the whole screen with a window of the server's own and takes it away again: the
+// server then asks every window under it to repaint what it showed.
+void coverAndUncover()
+{
+    xcb_connection_t *connection = x11Connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_window_t cover = xcb_generate_id(connection);
+    const std::uint32_t values[] = { screen->black_pixel, 1 };
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, cover, screen->root, 0, 0,
+        screen->width_in_pixels, screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+        screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(connection, cover);
+    xcb_destroy_window(connection, cover);
+    xcb_flush(connection);
+}
+
+} // namespace
+
+void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("widgetInFront");
+    QTest::addColumn<int>("scrolledRows");
+    QTest::addColumn<bool>("exposed");
+    QTest::newRow("plain") << false << false << 0 << false;
+    QTest::newRow("one text in two states") << true << false << 0 << false;
+    QTest::newRow("under a widget in front") << false << true << 0 << false;
+    QTest::newRow("scrolled") << false << false << 1 << false;
+    QTest::newRow("covered and uncovered after") << true << false << 0 << true;
+}
+
+// Cells written by a handler, a dispatch after each as a search makes them, reach the display
+// server as a fresh render draws them, also where another widget stands in front of a cell,
+// and still after the server asks for the window again.
+void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows()
+{
+    QFETCH(bool, selected);
+    QFETCH(bool, widgetInFront);
+    QFETCH(int, scrolledRows);
+    QFETCH(bool, exposed);
+    if (exposed && !x11Connection())
+        QSKIP("Only an X server takes a window away and asks for it again here.");
+    QWidget window;
+    window.resize(240, 140);
+    auto *grid = new TStringGrid(&window);
+    grid->setColCount(2);
+    grid->setRowCount(12);
+    grid->setDefaultColWidth(64);
+    grid->setDefaultRowHeight(18);
+    grid->setGeometry(0, 0, 200, 120);
+    if (widgetInFront) {
+        // Over the second row of cells, which the first write reaches.
+        auto *front = new QLabel("in front", &window);
+        front->setAutoFillBackground(true);
+        front->setGeometry(20, 44, 80, 10);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, ExposureDeadlineMs));
+    if (selected)
+        grid->selectionModel()->select(
+            QItemSelection(grid->gridModel()->index(2 - grid->FixedRows(), 0),
+                grid->gridModel()->index(2 - grid->FixedRows(), 1)),
+            QItemSelectionModel::ClearAndSelect);
+    grid->verticalScrollBar()->setValue(scrolledRows);
+    const QList<CellWrite> writes { { 0, 2, "3 fits" }, { 0, 1, "3 fits" }, { 1, 2, "92 fits" },
+        { 1, 1, "1 fits" }, { 0, 3, "3 fits" }, { 1, 1, "" }, { 0, 2, "30 fits" },
+        { 0, 2, "3 fits" } };
+    {
+        TApplication::HandlerScope handler;
+        for (const CellWrite &write : writes) {
+            grid->setCells(write.col, write.row, write.text);
+            TApplication::instance().ProcessMessages();
+        }
+    }
+    if (exposed)
+        coverAndUncover();
+    PixelDifference difference;
+    QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(window)).count == 0,
+        qPrintable(difference.describe()), 10000);
 }
 
 void TestPlatform::cursorIsAPlainProperty_data()

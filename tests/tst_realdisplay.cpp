@@ -80,37 +80,11 @@ void TestRealDisplay::completeSearch()
     if (QGuiApplication::platformName() == "wayland")
         return;
     clickListLine(form->ListBox1, 30);
-    // A screen of fewer colours holds the repaint as that screen shows it.
-    const QImage::Format format
-        = form->screen()->depth() == 16 ? QImage::Format_RGB16 : QImage::Format_RGB32;
-    int differing = 0;
-    QRect where;
-    const auto serverAgrees = [&] {
-        const QImage a
-            = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(format);
-        const QImage b = form->grab().toImage().convertToFormat(format);
-        if (a.size() != b.size())
-            return false;
-        differing = 0;
-        where = {};
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                if (a.pixel(x, y) != b.pixel(x, y)) {
-                    ++differing;
-                    where |= QRect(x, y, 1, 1);
-                }
-        return differing == 0;
-    };
     // The board's last repaint reaches the server at some later dispatch; a stale pixel after
     // the search stays stale however long this waits.
-    QTRY_VERIFY2_WITH_TIMEOUT(serverAgrees(),
-        qPrintable(QString("%1 pixels differ, within %2,%3 %4x%5")
-                       .arg(differing)
-                       .arg(where.x())
-                       .arg(where.y())
-                       .arg(where.width())
-                       .arg(where.height())),
-        10000);
+    PixelDifference difference;
+    QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(*form)).count == 0,
+        qPrintable(difference.describe()), 10000);
 }
 
 void TestRealDisplay::nestedSearch()

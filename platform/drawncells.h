@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPalette>
+#include <QString>
+
+#include <functional>
+
+// A grid's cells as they are drawn, once for each text and state: the live search rewrites the
+// same few texts over and over, and a cell drawn before is put again as it is.
+class DrawnCells
+{
+public:
+    // What a cell's pixels depend on besides its place.
+    struct State
+    {
+        QString text;
+        bool selected = false;
+        bool focusRing = false;
+        bool operator==(const State &) const = default;
+    };
+    // What every cell's pixels depend on; when it changes, cells are drawn afresh.
+    struct Look
+    {
+        qint64 palette = 0;
+        QPalette::ColorGroup colourGroup = QPalette::Active;
+        QFont font;
+        qreal scale = 1;
+        QSize size;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        QImage::Format format = QImage::Format_Invalid;
+        bool operator==(const Look &) const = default;
+    };
+
+    const QImage &get(const Look &look, const State &state, const std::function<QImage()> &draw);
+
+private:
+    static constexpr qsizetype MaxCells = 512;
+
+    Look m_look;
+    QHash<State, QImage> m_cells;
+};
+
+size_t qHash(const DrawnCells::State &state, size_t seed = 0);
