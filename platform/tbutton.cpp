@@ -39,13 +39,18 @@ void TButton::preparePressedLook()
 {
     QStyleOptionButton option;
     initStyleOption(&option);
+    const QStyle::State base = option.state
+        & ~(QStyle::State_Raised | QStyle::State_MouseOver | QStyle::State_HasFocus
+            | QStyle::State_Active);
     QPixmap scratch(size() * devicePixelRatio());
     scratch.setDevicePixelRatio(devicePixelRatio());
     QPainter painter(&scratch);
-    // Pressed with the pointer over it, as a click is, and from the keyboard.
-    for (const QStyle::State state : { QStyle::State_Sunken | QStyle::State_MouseOver,
-             QStyle::State_Sunken | QStyle::State_HasFocus }) {
-        option.state = (option.state & ~(QStyle::State_Raised | QStyle::State_MouseOver)) | state;
-        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
-    }
+    // In every state a press can find it in: the pointer over it or not (a click, or a touch
+    // and the keyboard), with the focus or not, in the active window or not.
+    for (const QStyle::State hover : { QStyle::State_None, QStyle::State_MouseOver })
+        for (const QStyle::State focus : { QStyle::State_None, QStyle::State_HasFocus })
+            for (const QStyle::State active : { QStyle::State_None, QStyle::State_Active }) {
+                option.state = base | QStyle::State_Sunken | hover | focus | active;
+                style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+            }
 }

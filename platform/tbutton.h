@@ -15,7 +15,8 @@ public:
     explicit TButton(QWidget *parent = nullptr);
 
     // Draws the pressed look once, off the screen, so that the style's caches hold it by the
-    // first press: drawn first at a press, it took a quarter of a millisecond of it.
+    // first press: drawn first at a press, it took a quarter of a millisecond of it. The
+    // window does it once it has first shown.
     void preparePressedLook();
 
 signals:

@@ -10,6 +10,7 @@
 #include "framecentring.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent)
@@ -37,9 +38,12 @@ void TForm::showEvent(QShowEvent *event)
 {
     if (!m_shown && windowHandle())
         TScreen::loadBusyCursor(*windowHandle());
+    // After the first paint, not before it.
     if (!m_shown)
-        for (TButton *button : findChildren<TButton *>())
-            button->preparePressedLook();
+        QTimer::singleShot(0, this, [this] {
+            for (TButton *button : findChildren<TButton *>())
+                button->preparePressedLook();
+        });
     if (!m_shown && m_position == poDesktopCenter) {
         m_frameCentring = new FrameCentring(*this);
         m_frameCentring->start();
