@@ -9,7 +9,8 @@
 #   bench/count-instructions.sh BENCH_EXECUTABLE search|lean|leantext
 # Wall time on a shared machine drifts from round to round; counted instructions do not. The
 # counters are zeroed once the search is well under way and read a minute later, so that
-# start-up and the first layout of each text stay out of the figure. Needs valgrind.
+# start-up and the first layout of each text stay out of the figure; the mode runs three times
+# over, so that a quick search is still running then. Needs valgrind.
 set -euo pipefail
 bench=$(realpath "$1")
 mode=$2
@@ -25,7 +26,7 @@ tool_pid() {
 trap 'kill $(tool_pid) 2>/dev/null || true; rm -rf "$out"' EXIT
 
 xvfb-run -a -s "-screen 0 1280x1024x24" valgrind --tool=callgrind \
-    --callgrind-out-file="$out/count" "$bench" "$mode" >"$out/log" 2>&1 &
+    --callgrind-out-file="$out/count" "$bench" "$mode" "$mode" "$mode" >"$out/log" 2>&1 &
 sleep 30
 pid=$(tool_pid)
 callgrind_control -z "$pid" >/dev/null 2>&1
