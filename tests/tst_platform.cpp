@@ -184,11 +184,13 @@ void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows_data()
     QTest::addColumn<bool>("widgetInFront");
     QTest::addColumn<int>("scrolledRows");
     QTest::addColumn<bool>("exposed");
-    QTest::newRow("plain") << false << false << 0 << false;
-    QTest::newRow("one text in two states") << true << false << 0 << false;
-    QTest::newRow("under a widget in front") << false << true << 0 << false;
-    QTest::newRow("scrolled") << false << false << 1 << false;
-    QTest::newRow("covered and uncovered after") << true << false << 0 << true;
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("plain") << false << false << 0 << false << Qt::LeftToRight;
+    QTest::newRow("one text in two states") << true << false << 0 << false << Qt::LeftToRight;
+    QTest::newRow("under a widget in front") << false << true << 0 << false << Qt::LeftToRight;
+    QTest::newRow("scrolled") << false << false << 1 << false << Qt::LeftToRight;
+    QTest::newRow("covered and uncovered after") << true << false << 0 << true << Qt::LeftToRight;
+    QTest::newRow("right to left") << true << false << 1 << false << Qt::RightToLeft;
 }
 
 // Cells written by a handler, a dispatch after each as a search makes them, reach the display
@@ -200,9 +202,11 @@ void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows()
     QFETCH(bool, widgetInFront);
     QFETCH(int, scrolledRows);
     QFETCH(bool, exposed);
+    QFETCH(Qt::LayoutDirection, direction);
     if (exposed && !x11Connection())
         QSKIP("Only an X server takes a window away and asks for it again here.");
     QWidget window;
+    window.setLayoutDirection(direction);
     window.resize(240, 140);
     auto *grid = new TStringGrid(&window);
     grid->setColCount(2);
