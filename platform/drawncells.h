@@ -10,8 +10,6 @@
 #include <QPalette>
 #include <QString>
 
-#include <functional>
-
 // A grid's cells as they are drawn, once for each text and state: the live search rewrites the
 // same few texts over and over, and a cell drawn before is put again as it is.
 class DrawnCells
@@ -38,7 +36,18 @@ public:
         bool operator==(const Look &) const = default;
     };
 
-    const QImage &get(const Look &look, const State &state, const std::function<QImage()> &draw);
+    // The cell drawn before in this look and state, or drawn now.
+    template<typename Draw> const QImage &get(const Look &look, const State &state, Draw draw)
+    {
+        if (!(look == m_look) || m_cells.size() >= MaxCells) {
+            m_look = look;
+            m_cells.clear();
+        }
+        auto found = m_cells.find(state);
+        if (found == m_cells.end())
+            found = m_cells.insert(state, draw());
+        return *found;
+    }
 
 private:
     static constexpr qsizetype MaxCells = 512;

@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -300,7 +301,8 @@ void TStringGrid::makeHeldRepaint(const QRegion &region)
         return;
     }
     QRegion rest;
-    std::vector<std::pair<int, int>> put;
+    // A cell the region meets in two of its rectangles is put once.
+    QVarLengthArray<std::pair<int, int>, 8> put;
     for (const QRect &rect : region) {
         const CellSpan span = cellsMeeting(rect);
         for (int col = span.firstCol; col <= span.lastCol; ++col)

@@ -159,15 +159,17 @@ QImage::Format XcbDirectPut::format(QWidget &widget)
     return m_storeFormat;
 }
 
-bool XcbDirectPut::put(
-    QWidget &widget, const QRect &rect, const std::function<const QImage &()> &pixels)
+bool XcbDirectPut::canPut(QWidget &widget, const QRect &rect)
 {
     QWidget &window = *widget.window();
     const QWindow *handle = window.windowHandle();
-    if (m_format == QImage::Format_Invalid || !handle || !handle->isExposed()
-        || xcb_window_t(window.winId()) != m_window || !showsWhole(widget, rect))
-        return false;
-    const QImage &drawn = pixels();
+    return m_format != QImage::Format_Invalid && handle && handle->isExposed()
+        && xcb_window_t(window.winId()) == m_window && showsWhole(widget, rect);
+}
+
+bool XcbDirectPut::putDrawn(QWidget &widget, const QRect &rect, const QImage &drawn)
+{
+    QWidget &window = *widget.window();
     const qreal scale = window.devicePixelRatio();
     if (drawn.devicePixelRatio() != scale || drawn.size() != rect.size() * scale)
         return false;

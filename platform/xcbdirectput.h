@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QRect>
 
-#include <functional>
-
 #include <xcb/xcb.h>
 
 class QWidget;
@@ -32,12 +30,17 @@ public:
     // Puts pixels over a rectangle of a widget, drawn at its scale in format(), if every pixel
     // there shows the widget itself: inside it and all its parents, under no sibling or child.
     // The pixels are asked for only then. False, with nothing put, where it cannot.
-    bool put(QWidget &widget, const QRect &rect, const std::function<const QImage &()> &pixels);
+    template<typename Pixels> bool put(QWidget &widget, const QRect &rect, Pixels pixels)
+    {
+        return canPut(widget, rect) && putDrawn(widget, rect, pixels());
+    }
     // Sends what was put.
     void flush();
 
 private:
     void learnWindow(QWidget &window);
+    bool canPut(QWidget &widget, const QRect &rect);
+    bool putDrawn(QWidget &widget, const QRect &rect, const QImage &drawn);
     bool putInWindow(QWidget &window, const QPoint &at, const QImage &pixels);
 
     xcb_connection_t *m_connection = nullptr;
