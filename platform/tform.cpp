@@ -4,10 +4,9 @@
 
 #include "tform.h"
 
-#include "tbutton.h"
-
 #include "dispatch.h"
 #include "framecentring.h"
+#include "tbutton.h"
 
 #include <QCloseEvent>
 #include <QTimer>
