@@ -23,7 +23,9 @@ public:
         bool focusRing = false;
         bool operator==(const State &) const = default;
     };
-    // What every cell's pixels depend on; when it changes, cells are drawn afresh.
+    // What every cell's pixels depend on; when it changes, cells are drawn afresh. A style or a
+    // style sheet reaches a cell through its palette and font alone: the paint routine draws
+    // no element of the style's.
     struct Look
     {
         qint64 palette = 0;

@@ -7,6 +7,7 @@
 #include "tform.h"
 #include "windowsystemwatch.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFont>
 #include <QMessageBox>
 #include <QScreen>
@@ -43,6 +44,11 @@ TApplication::TApplication(int &argc, char **argv)
     // paints faster waits for it; so there the window repaints once a frame, never blocking.
     m_paceFrames = platformName() == QLatin1String("wayland");
     m_holdsRepaints = platformName() == QLatin1String("xcb");
+    // A handler that waits in an event loop of its own, a modal dialog say, shows what it wrote
+    // before the thread sleeps, as it would at its next dispatch.
+    if (m_holdsRepaints)
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &TApplication::makeHeldRepaints);
     // The layout names the classic Windows dialog font; use a sans serif of the same
     // widths, so that every caption fits its control.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -106,21 +112,22 @@ void TApplication::ProcessMessages()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void TApplication::RepaintSoon(QWidget *widget, const QRect &rect, HeldRepainter *repainter)
+bool TApplication::RepaintSoon(QWidget *widget, const QRect &rect, HeldRepainter *repainter)
 {
     // A window that is not on the screen repaints when it shows again, as Qt arranges.
     const QWindow *shown = widget->window()->windowHandle();
     if (!m_holdsRepaints || m_handlersRunning == 0 || !shown || !shown->isExposed()) {
         widget->update(rect);
-        return;
+        return false;
     }
     for (HeldRepaint &held : m_heldRepaints)
         if (held.widget == widget) {
             held.region += rect;
             held.repainter = repainter;
-            return;
+            return true;
         }
     m_heldRepaints.push_back({ widget, QRegion(rect), repainter });
+    return true;
 }
 
 void TApplication::makeHeldRepaints()

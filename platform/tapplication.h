@@ -73,8 +73,8 @@ public:
     // handler next dispatches messages and made then, before anything else: no update request
     // is posted for it, whose wake-up of the event loop costs a write and a read. It is made by
     // the repainter, if one is given, else by a repaint. What a handler holds as it returns is
-    // left to the event loop. Elsewhere it is an update as usual.
-    void RepaintSoon(QWidget *widget, const QRect &rect, HeldRepainter *repainter = nullptr);
+    // left to the event loop. Elsewhere it is an update as usual. True where it is held.
+    bool RepaintSoon(QWidget *widget, const QRect &rect, HeldRepainter *repainter = nullptr);
     // Makes the held repaints now: before a widget moves its pixels, which a held repaint would
     // no longer find where it was asked for.
     void makeHeldRepaints();

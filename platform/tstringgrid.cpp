@@ -8,7 +8,6 @@
 #include "tapplication.h"
 #include "tgridheader.h"
 #include "tstringgridmodel.h"
-#include "xcbdirectput.h"
 
 #include <QHeaderView>
 #include <QPaintEvent>
@@ -26,7 +25,6 @@ const int GridLineWidth = 1;
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent)
     , m_model(new TStringGridModel(this))
-    , m_directPut(std::make_unique<XcbDirectPut>())
 {
     setHorizontalHeader(new TGridHeader(this));
     setModel(m_model);
@@ -283,53 +281,61 @@ void TStringGrid::dataChanged(
         = m_cellPainter ? std::nullopt : inkInCell(m_model->cell(col, row + m_model->fixedRows()));
     const std::optional<QRect> before = std::exchange(drawnInk(col, row), ink);
     if (m_accessibilityActive) {
+        ++m_paintPaths.repainted;
         QTableView::dataChanged(topLeft, bottomRight, roles);
         return;
     }
     const QRect cell = sectionRect(col, row);
-    TApplication::instance().RepaintSoon(
-        viewport(), before && ink ? (*before | *ink).translated(cell.topLeft()) : cell, this);
+    if (!TApplication::instance().RepaintSoon(
+            viewport(), before && ink ? (*before | *ink).translated(cell.topLeft()) : cell, this))
+        ++m_paintPaths.repainted;
 }
 
-// On X, a held repaint puts each cell it meets as drawn before for its text and state, straight
-// to the server; a cell that cannot be put so, partly hidden say, repaints as usual.
+// On X, a held repaint copies each cell it meets as drawn before for its text and state into
+// the backing store; a cell that cannot be copied so, partly hidden say, repaints as usual.
 void TStringGrid::makeHeldRepaint(const QRegion &region)
 {
-    const QImage::Format format = directFormat();
-    if (format == QImage::Format_Invalid) {
-        viewport()->repaint(region);
-        return;
-    }
+    const QImage::Format format = copyFormat();
     QRegion rest;
-    // A cell the region meets in two of its rectangles is put once.
-    QVarLengthArray<std::pair<int, int>, 8> put;
+    quint64 copied = 0;
+    quint64 repainted = 0;
+    // A cell the region meets in two of its rectangles is copied once.
+    QVarLengthArray<std::pair<int, int>, 8> seen;
     for (const QRect &rect : region) {
         const CellSpan span = cellsMeeting(rect);
         for (int col = span.firstCol; col <= span.lastCol; ++col)
             for (int row = span.firstRow; row <= span.lastRow; ++row) {
-                if (std::find(put.begin(), put.end(), std::pair(col, row)) != put.end())
+                if (std::find(seen.begin(), seen.end(), std::pair(col, row)) != seen.end())
                     continue;
-                if (putCell(col, row, format))
-                    put.emplace_back(col, row);
-                else
-                    rest += rect & sectionRect(col, row);
+                seen.emplace_back(col, row);
+                const QRegion area = region & sectionRect(col, row);
+                if (format != QImage::Format_Invalid && copyCell(col, row, area, format)) {
+                    ++copied;
+                } else {
+                    rest += area;
+                    ++repainted;
+                }
             }
     }
-    m_directPut->flush();
     if (!rest.isEmpty())
         viewport()->repaint(rest);
+    m_paintPaths.copied += copied;
+    m_paintPaths.repainted += repainted;
+    qCDebug(lcPaintPaths) << objectName() << "held repaint:" << copied << "cells copied,"
+                          << repainted << "repainted through Qt";
 }
 
 // Cells in a painted look, or on a background of a pattern anchored to the widget, are
 // repainted as usual.
-QImage::Format TStringGrid::directFormat()
+QImage::Format TStringGrid::copyFormat() const
 {
-    if (m_cellPainter || palette().brush(QPalette::Base).style() != Qt::SolidPattern)
+    if (!m_copiesCells || m_cellPainter
+        || palette().brush(QPalette::Base).style() != Qt::SolidPattern)
         return QImage::Format_Invalid;
-    return m_directPut->format(*viewport());
+    return m_storeCopy.format(*viewport());
 }
 
-bool TStringGrid::putCell(int col, int row, QImage::Format format)
+bool TStringGrid::copyCell(int col, int row, const QRegion &area, QImage::Format format)
 {
     const QModelIndex index = m_model->index(row, col);
     const DrawnCells::State state { m_model->cell(col, row + m_model->fixedRows()),
@@ -337,7 +343,7 @@ bool TStringGrid::putCell(int col, int row, QImage::Format format)
     const QPalette &colours = palette();
     const DrawnCells::Look look { colours.cacheKey(), colours.currentColorGroup(), font(),
         viewport()->devicePixelRatio(), QSize(colPitch(), rowPitch()), layoutDirection(), format };
-    return m_directPut->put(*viewport(), sectionRect(col, row), [&]() -> const QImage & {
+    return m_storeCopy.copy(*viewport(), sectionRect(col, row), area, [&]() -> const QImage & {
         return m_drawnCells.get(look, state, [&] { return drawnCell(col, row, format); });
     });
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "drawncells.h"
+#include "paintpaths.h"
 #include "preparedtexts.h"
+#include "storecopy.h"
 #include "tapplication.h"
 #include "tcellpainter.h"
 
@@ -18,7 +20,6 @@
 
 class DevicePixels;
 class TStringGridModel;
-class XcbDirectPut;
 
 // A grid of text cells addressed column first, both counted from 0. The fixed rows at the top
 // are drawn as headings; the other cells can be navigated and selected but not edited.
@@ -66,6 +67,11 @@ public:
 
     TStringGridModel *gridModel() const { return m_model; }
 
+    // How the held repaints went so far. The copy of cells drawn before can be switched off, so
+    // that the benchmark can set it against Qt's own repaint.
+    const PaintPathCounts &paintPathCounts() const { return m_paintPaths; }
+    void setCopiesCells(bool copies) { m_copiesCells = copies; }
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -78,9 +84,9 @@ protected:
 private:
     void accessibilityActiveChanged(bool active) override;
     void makeHeldRepaint(const QRegion &region) override;
-    bool putCell(int col, int row, QImage::Format format);
+    bool copyCell(int col, int row, const QRegion &area, QImage::Format format);
     QImage drawnCell(int col, int row, QImage::Format format);
-    QImage::Format directFormat();
+    QImage::Format copyFormat() const;
     // The columns and rows that meet a rectangle of the viewport.
     struct CellSpan
     {
@@ -120,6 +126,8 @@ private:
     mutable qint64 m_lineColourKey = 0;
     mutable QColor m_lineColour;
     mutable PreparedTexts m_cellTexts;
-    std::unique_ptr<XcbDirectPut> m_directPut;
+    StoreCopy m_storeCopy;
     DrawnCells m_drawnCells;
+    bool m_copiesCells = true;
+    PaintPathCounts m_paintPaths;
 };

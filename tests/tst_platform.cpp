@@ -9,15 +9,20 @@
 #include "x11connection.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <cmath>
+#include <functional>
 
 #include <xcb/xcb.h>
 
@@ -32,6 +37,11 @@ private slots:
     void rewrittenCellShowsWhatAFullRepaintShows();
     void cellWrittenInAHandlerShowsWhatARenderShows_data();
     void cellWrittenInAHandlerShowsWhatARenderShows();
+    void heldRepaintsCopyCellsWhereTheCopyIsSound_data();
+    void heldRepaintsCopyCellsWhereTheCopyIsSound();
+    void copiedCellFollowsALookChange_data();
+    void copiedCellFollowsALookChange();
+    void cellWrittenBeforeAModalDialogShowsWhileItIsOpen();
     void cursorIsAPlainProperty_data();
     void cursorIsAPlainProperty();
     void listClickOnlyOnUserChanges();
@@ -185,12 +195,20 @@ void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows_data()
     QTest::addColumn<int>("scrolledRows");
     QTest::addColumn<bool>("exposed");
     QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("plain") << false << false << 0 << false << Qt::LeftToRight;
-    QTest::newRow("one text in two states") << true << false << 0 << false << Qt::LeftToRight;
-    QTest::newRow("under a widget in front") << false << true << 0 << false << Qt::LeftToRight;
-    QTest::newRow("scrolled") << false << false << 1 << false << Qt::LeftToRight;
-    QTest::newRow("covered and uncovered after") << true << false << 0 << true << Qt::LeftToRight;
-    QTest::newRow("right to left") << true << false << 1 << false << Qt::RightToLeft;
+    QTest::addColumn<bool>("scrolledByTheHandler");
+    QTest::newRow("plain") << false << false << 0 << false << Qt::LeftToRight << false;
+    QTest::newRow("one text in two states")
+        << true << false << 0 << false << Qt::LeftToRight << false;
+    QTest::newRow("under a widget in front")
+        << false << true << 0 << false << Qt::LeftToRight << false;
+    QTest::newRow("scrolled") << false << false << 1 << false << Qt::LeftToRight << false;
+    QTest::newRow("covered and uncovered after")
+        << true << false << 0 << true << Qt::LeftToRight << false;
+    QTest::newRow("right to left") << true << false << 1 << false << Qt::RightToLeft << false;
+    QTest::newRow("scrolled by the handler between writes")
+        << false << false << 0 << false << Qt::LeftToRight << true;
+    QTest::newRow("scrolled by the handler, right to left")
+        << true << false << 0 << false << Qt::RightToLeft << true;
 }
 
 // Cells written by a handler, a dispatch after each as a search makes them, reach the display
@@ -203,6 +221,7 @@ void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows()
     QFETCH(int, scrolledRows);
     QFETCH(bool, exposed);
     QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, scrolledByTheHandler);
     if (exposed && !x11Connection())
         QSKIP("Only an X server takes a window away and asks for it again here.");
     QWidget window;
@@ -236,6 +255,9 @@ void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows()
         for (const CellWrite &write : writes) {
             grid->setCells(write.col, write.row, write.text);
             TApplication::instance().ProcessMessages();
+            // Midway, as a wheel notch handled in a search's dispatch scrolls the grid.
+            if (scrolledByTheHandler && &write == &writes[writes.size() / 2])
+                grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() + 1);
         }
     }
     if (exposed)
@@ -243,6 +265,174 @@ void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows()
     PixelDifference difference;
     QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(window)).count == 0,
         qPrintable(difference.describe()), 10000);
+}
+
+using LookChange = std::function<void(TStringGrid &)>;
+Q_DECLARE_METATYPE(LookChange)
+
+namespace {
+
+// A style with colours of its own.
+class TintedStyle : public QProxyStyle
+{
+public:
+    void polish(QPalette &palette) override
+    {
+        QProxyStyle::polish(palette);
+        palette.setColor(QPalette::Base, QColor(255, 236, 200));
+        palette.setColor(QPalette::Text, QColor(90, 20, 120));
+    }
+    using QProxyStyle::polish;
+};
+
+// A grid in a window of its own, shown, with a cell written once in a handler.
+struct ShownGrid
+{
+    QWidget window;
+    TStringGrid *grid = new TStringGrid(&window);
+
+    ShownGrid()
+    {
+        window.resize(240, 140);
+        grid->setColCount(2);
+        grid->setRowCount(6);
+        grid->setDefaultColWidth(64);
+        grid->setDefaultRowHeight(18);
+        grid->setGeometry(0, 0, 200, 120);
+        window.show();
+    }
+    // Writes as a search does: in a handler, a dispatch after each write.
+    void writeInAHandler(const QList<CellWrite> &writes)
+    {
+        const TApplication::HandlerScope handler;
+        for (const CellWrite &write : writes) {
+            grid->setCells(write.col, write.row, write.text);
+            TApplication::instance().ProcessMessages();
+        }
+    }
+};
+
+} // namespace
+
+void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound_data()
+{
+    QTest::addColumn<bool>("screenReader");
+    QTest::newRow("no screen reader") << false;
+    QTest::newRow("a screen reader listening") << true;
+}
+
+// On X at a whole-number scale a cell written in a handler is copied as drawn before; at a
+// fractional scale, elsewhere than on X, or while a screen reader listens, it is repainted
+// through Qt. Either way the server shows what a render shows.
+void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
+{
+    QFETCH(bool, screenReader);
+    ShownGrid shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
+    const bool wasActive = QAccessible::isActive();
+    QAccessible::setActive(screenReader);
+    const auto restore = qScopeGuard([wasActive] { QAccessible::setActive(wasActive); });
+    const qreal scale = shown.window.devicePixelRatio();
+    const bool copies
+        = QGuiApplication::platformName() == "xcb" && scale == std::floor(scale) && !screenReader;
+    const PaintPathCounts before = shown.grid->paintPathCounts();
+    shown.writeInAHandler(
+        { { 0, 1, "3 fits" }, { 0, 1, "" }, { 0, 1, "3 fits" }, { 1, 2, "5" }, { 1, 2, "" } });
+    const PaintPathCounts &after = shown.grid->paintPathCounts();
+    qInfo("scale %g: %llu cells copied, %llu repainted through Qt", scale,
+        after.copied - before.copied, after.repainted - before.repainted);
+    if (copies) {
+        QCOMPARE(after.copied - before.copied, 5u);
+        QCOMPARE(after.repainted - before.repainted, 0u);
+    } else {
+        QCOMPARE(after.copied - before.copied, 0u);
+        QCOMPARE(after.repainted - before.repainted, 5u);
+    }
+    PixelDifference difference;
+    QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(shown.window)).count == 0,
+        qPrintable(difference.describe()), 10000);
+}
+
+void TestPlatform::copiedCellFollowsALookChange_data()
+{
+    QTest::addColumn<LookChange>("change");
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 60));
+    dark.setColor(QPalette::Text, QColor(250, 240, 120));
+    QTest::newRow("the widget's palette")
+        << LookChange([dark](TStringGrid &grid) { grid.setPalette(dark); });
+    QTest::newRow("the application's palette")
+        << LookChange([dark](TStringGrid &) { QApplication::setPalette(dark); });
+    QTest::newRow("the font") << LookChange([](TStringGrid &grid) {
+        QFont bold = grid.font();
+        bold.setBold(true);
+        bold.setPointSize(bold.pointSize() + 3);
+        grid.setFont(bold);
+    });
+    QTest::newRow("the layout direction")
+        << LookChange([](TStringGrid &grid) { grid.setLayoutDirection(Qt::RightToLeft); });
+    QTest::newRow("the style") << LookChange([](TStringGrid &) {
+        // A style reaches the cells through the palette it polishes.
+        QApplication::setStyle(new TintedStyle);
+    });
+    QTest::newRow("the disabled state")
+        << LookChange([](TStringGrid &grid) { grid.setEnabled(false); });
+    QTest::newRow("a style sheet") << LookChange([](TStringGrid &grid) {
+        grid.setStyleSheet(QStringLiteral("QTableView { background: #204020; color: #ffd0ff; }"));
+    });
+}
+
+// A cell's pixels drawn before a change of the look are not copied after it: each write of the
+// same text after the change shows the new look, as a render does.
+void TestPlatform::copiedCellFollowsALookChange()
+{
+    QFETCH(LookChange, change);
+    const QPalette appPalette = QApplication::palette();
+    const QString appStyle = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setStyle(appStyle);
+        QApplication::setPalette(appPalette);
+    });
+    ShownGrid shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
+    shown.writeInAHandler({ { 0, 1, "3 fits" }, { 0, 1, "" }, { 0, 1, "3 fits" } });
+    const QImage before = shown.grid->viewport()->grab().toImage();
+    shown.writeInAHandler({ { 0, 1, "" } });
+    change(*shown.grid);
+    shown.grid->setCells(0, 1, "3 fits");
+    // The text, drawn once in the new look, is known there: its rewrite repaints its ink alone.
+    QTRY_VERIFY2(shown.grid->viewport()->grab().toImage() != before, "the change shows");
+    shown.grid->setCells(0, 1, "");
+    PixelDifference difference;
+    QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(shown.window)).count == 0,
+        qPrintable(difference.describe()), 10000);
+    shown.writeInAHandler({ { 0, 1, "3 fits" } });
+    QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(shown.window)).count == 0,
+        qPrintable(difference.describe()), 10000);
+}
+
+// A handler that writes a cell and then waits in an event loop of its own shows the new text
+// while it waits.
+void TestPlatform::cellWrittenBeforeAModalDialogShowsWhileItIsOpen()
+{
+    ShownGrid shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
+    bool shownWhileOpen = false;
+    PixelDifference difference;
+    {
+        const TApplication::HandlerScope handler;
+        shown.grid->setCells(0, 1, "30 fits");
+        QDialog dialog(&shown.window);
+        // Beside the window, not over what is compared.
+        dialog.setGeometry(shown.window.frameGeometry().right() + 40, 0, 80, 40);
+        QTimer::singleShot(0, &dialog, [&] {
+            shownWhileOpen = QTest::qWaitFor(
+                [&] { return (difference = serverAgainstRender(shown.window)).count == 0; }, 10000);
+            dialog.reject();
+        });
+        dialog.exec();
+    }
+    QVERIFY2(shownWhileOpen, qPrintable(difference.describe()));
 }
 
 void TestPlatform::cursorIsAPlainProperty_data()

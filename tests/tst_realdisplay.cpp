@@ -5,6 +5,8 @@
 #include "testsupport.h"
 
 #include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 // The window on the display servers users have (an X server, a Wayland compositor): mapped,
 // centred where the platform lets a program place its window, and searching live.
@@ -18,16 +20,41 @@ private slots:
         failOnQtWarnings();
         form = makeShownForm();
     }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        form.reset();
+        QGuiApplication::setLayoutDirection(startDirection);
+    }
 
     void windowMapsCentredWithItsCaptionAndSize();
     void stopEndsTheSearchAtOnce();
     void completeSearch();
     void nestedSearch();
+    void wheelOverTheResults_data();
+    void wheelOverTheResults();
 
 private:
     std::unique_ptr<TForm1> form;
+    const Qt::LayoutDirection startDirection = QGuiApplication::layoutDirection();
 };
+
+namespace {
+
+// One notch of a mouse wheel, turned down over the middle of a widget.
+void turnWheelDown(QWidget *widget)
+{
+    const QPointF at = QRectF(widget->rect()).center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
+
+bool serverShowsARender(QWidget &window, PixelDifference &difference)
+{
+    return (difference = serverAgainstRender(window)).count == 0;
+}
+
+} // namespace
 
 void TestRealDisplay::windowMapsCentredWithItsCaptionAndSize()
 {
@@ -83,8 +110,47 @@ void TestRealDisplay::completeSearch()
     // The board's last repaint reaches the server at some later dispatch; a stale pixel after
     // the search stays stale however long this waits.
     PixelDifference difference;
-    QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(*form)).count == 0,
-        qPrintable(difference.describe()), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
+}
+
+// A wheel notch over the results scrolls their pixels with them, after a search or during one,
+// with nothing else between it and the comparison: a cell repainted since the last scroll must
+// reach the server at its new place.
+void TestRealDisplay::wheelOverTheResults_data()
+{
+    QTest::addColumn<bool>("duringSearch");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("after the search") << false << Qt::LeftToRight;
+    QTest::newRow("during the search") << true << Qt::LeftToRight;
+    QTest::newRow("after the search, right to left") << false << Qt::RightToLeft;
+    QTest::newRow("during the search, right to left") << true << Qt::RightToLeft;
+}
+
+void TestRealDisplay::wheelOverTheResults()
+{
+    QFETCH(bool, duringSearch);
+    QFETCH(Qt::LayoutDirection, direction);
+    if (QGuiApplication::platformName() == "wayland")
+        QSKIP("A Wayland client cannot read back what the compositor shows.");
+    QGuiApplication::setLayoutDirection(direction);
+    TApplication &app = TApplication::instance();
+    const quint64 start = app.processMessagesCount();
+    QWidget *results = form->StringGrid1->viewport();
+    if (duringSearch)
+        app.setProcessMessagesHook([&] {
+            if (app.processMessagesCount() - start == 100000)
+                turnWheelDown(results);
+        });
+    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    app.setProcessMessagesHook({});
+    QCOMPARE(form->StringGrid1->Cells(1, 6), QString("80 fits"));
+    if (!duringSearch)
+        turnWheelDown(results);
+    QVERIFY(form->StringGrid1->verticalScrollBar()->value() > 0);
+    PixelDifference difference;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
 }
 
 void TestRealDisplay::nestedSearch()

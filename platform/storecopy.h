@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+class QWidget;
+
+// Copies pixels drawn beforehand into a window's backing store and flushes them, through Qt's
+// own QBackingStore::beginPaint, endPaint and flush: what a repaint sends, without the paint
+// event, the painter and the drawing (docs/design.md, "Cells copied into the backing store").
+// Every area it marks painted it flushes at once, so that Qt's own record of what is still to
+// flush stays as a repaint leaves it.
+class StoreCopy
+{
+public:
+    // The format in which a widget's pixels are copied, or none where they are not: not X, a
+    // scale of a fraction of a pixel, a window with no backing store yet.
+    QImage::Format format(const QWidget &widget) const;
+    // Copies an area of a cell, both in the widget's coordinates, from the cell's pixels drawn
+    // at the widget's scale, if every pixel there shows the widget itself: inside it and all its
+    // parents, under no sibling or child. The pixels are asked for only then. False, with
+    // nothing copied, where it cannot.
+    template<typename Pixels>
+    bool copy(QWidget &widget, const QRect &cell, const QRegion &area, Pixels pixels)
+    {
+        return canCopy(widget, cell) && copyDrawn(widget, cell, area, pixels());
+    }
+
+private:
+    static bool canCopy(const QWidget &widget, const QRect &cell);
+    bool copyDrawn(QWidget &widget, const QRect &cell, const QRegion &area, const QImage &drawn);
+
+    // Learnt from the backing store at the first copy; until then any format will do.
+    QImage::Format m_storeFormat = QImage::Format_RGB32;
+};
