@@ -5,15 +5,18 @@
 // Measures the program's long tasks on the display it is given (Xvfb in practice):
 //   velmora_bench [search] [lean] [leantext] [floor] [covering] [stop] [presses] ...
 // Modes may repeat; the default runs stop first, so that its first moment is the program's
-// first search since start, then five rounds of floor, lean, search and leantext (the
+// first search since start, then five rounds of floor, lean, search, searchqt and leantext (the
 // machine's speed drifts from round to round), a last floor and lean, and covering.
 // search:   one complete, undisturbed co-existing search in the real window
+// searchqt: the same with the copy of cells drawn before switched off: every held repaint
+//           through Qt's paint event
 // lean:     the same search and cell writes against the leanest grid we could write, each write
 //           repainting its whole cell
 // leantext: the same, each write repainting only what the old and the new text cover, as the
 //           real grid does
 // floor:    the same writes from a raw X client with no toolkit, one PutImage of a cell drawn
-//           beforehand each, one poll for events a placement: the floor the search is set against
+//           beforehand each, one flush and one poll for events a placement: the floor the search
+//           is set against
 // covering: the covering search, handler and display included
 // stop:     how soon Stop, pressed at various moments, gives the buttons back
 // presses:  the first and later presses of the covering and the Find all buttons, from the
@@ -143,9 +146,11 @@ void report(const char *name, quint64 placements, quint64 dispatches, qint64 ns,
     std::fflush(stdout);
 }
 
-double benchSearch()
+double benchSearch(bool copiesCells)
 {
     TForm1 form;
+    form.StringGrid1->setCopiesCells(copiesCells);
+    form.StringGrid2->setCopiesCells(copiesCells);
     waitUntilShown(form);
     TApplication &app = TApplication::instance();
     quint64 placements = 0;
@@ -180,9 +185,13 @@ double benchSearch()
     const ThreadTimes busy = threadTimes() - busyStart;
     const ServerAndCalls cost = ServerAndCalls::now(x11Connection()) - costStart;
     app.setProcessMessagesHook({});
-    report("search", placements, app.processMessagesCount() - dispatchesBefore, ns, busy, rssStart,
-        residentKiB());
+    report(copiesCells ? "search" : "searchqt", placements,
+        app.processMessagesCount() - dispatchesBefore, ns, busy, rssStart, residentKiB());
     reportServerAndCalls(cost, placements);
+    const PaintPathCounts &paths = form.StringGrid1->paintPathCounts();
+    std::printf("         results grid: %llu cells copied, %llu repainted through Qt\n",
+        static_cast<unsigned long long>(paths.copied),
+        static_cast<unsigned long long>(paths.repainted));
     const auto [rssLow, rssHigh] = std::minmax_element(rssSamples.begin(), rssSamples.end());
     const auto [heapLow, heapHigh] = std::minmax_element(heapSamples.begin(), heapSamples.end());
     if (!rssSamples.empty())
@@ -343,7 +352,7 @@ void benchStop()
 
 // What a round drew on: the real window, a lean grid repainting whole cells or texts only, or
 // the raw X client.
-enum class Drawing { Real, Lean, LeanText, Floor };
+enum class Drawing { Real, RealQt, Lean, LeanText, Floor };
 
 // A round of the search and its time per placement, in the order the rounds ran.
 struct Round
@@ -364,11 +373,11 @@ const Round *nearest(const std::vector<Round> &rounds, std::size_t from, int ste
 
 // The machine's speed drifts over a run; the lean rounds just before and just after a real
 // round ran under much the same conditions, and their mean cancels a steady drift.
-std::vector<double> ratiosToNeighbours(const std::vector<Round> &rounds, Drawing lean)
+std::vector<double> ratiosToNeighbours(const std::vector<Round> &rounds, Drawing real, Drawing lean)
 {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < rounds.size(); ++i) {
-        if (rounds[i].drawing != Drawing::Real)
+        if (rounds[i].drawing != real)
             continue;
         double sum = 0;
         int count = 0;
@@ -394,19 +403,19 @@ double best(const std::vector<Round> &rounds, Drawing drawing)
     return fastest;
 }
 
-void reportRatios(const std::vector<Round> &rounds, Drawing lean, const char *name)
+void reportRatios(const std::vector<Round> &rounds, Drawing real, Drawing lean, const char *name)
 {
-    const double bestSearch = best(rounds, Drawing::Real);
+    const double bestSearch = best(rounds, real);
     const double bestLean = best(rounds, lean);
     if (bestSearch == 0 || bestLean == 0)
         return;
-    std::printf("against %s: best rounds real window %.1f us, %s %.1f us per placement; "
-                "ratio %.2f\n",
-        name, bestSearch / 1e3, name, bestLean / 1e3, bestSearch / bestLean);
-    const std::vector<double> ratios = ratiosToNeighbours(rounds, lean);
-    std::printf("against %s: each real round against the %s rounds either side of it: median "
+    const char *realName = real == Drawing::Real ? "search" : "searchqt";
+    std::printf("%s against %s: best rounds %.1f us and %.1f us per placement; ratio %.2f\n",
+        realName, name, bestSearch / 1e3, bestLean / 1e3, bestSearch / bestLean);
+    const std::vector<double> ratios = ratiosToNeighbours(rounds, real, lean);
+    std::printf("%s against %s: each round against the %s rounds either side of it: median "
                 "%.2f (%.2f to %.2f)\n",
-        name, name, ratios[ratios.size() / 2], ratios.front(), ratios.back());
+        realName, name, name, ratios[ratios.size() / 2], ratios.front(), ratios.back());
 }
 
 } // namespace
@@ -421,6 +430,7 @@ int main(int argc, char *argv[])
             modes << "floor"
                   << "lean"
                   << "search"
+                  << "searchqt"
                   << "leantext";
         modes << "floor"
               << "lean"
@@ -429,7 +439,9 @@ int main(int argc, char *argv[])
     std::vector<Round> rounds;
     for (const QString &mode : modes) {
         if (mode == "search")
-            rounds.push_back({ Drawing::Real, benchSearch() });
+            rounds.push_back({ Drawing::Real, benchSearch(true) });
+        else if (mode == "searchqt")
+            rounds.push_back({ Drawing::RealQt, benchSearch(false) });
         else if (mode == "lean")
             rounds.push_back({ Drawing::Lean, benchLean("lean", LeanGrid::Repaint::WholeCell) });
         else if (mode == "leantext")
@@ -446,8 +458,10 @@ int main(int argc, char *argv[])
         else if (mode == "presses")
             benchPresses();
     }
-    reportRatios(rounds, Drawing::Floor, "floor");
-    reportRatios(rounds, Drawing::Lean, "lean");
-    reportRatios(rounds, Drawing::LeanText, "leantext");
+    reportRatios(rounds, Drawing::Real, Drawing::Floor, "floor");
+    reportRatios(rounds, Drawing::RealQt, Drawing::Floor, "floor");
+    reportRatios(rounds, Drawing::Real, Drawing::RealQt, "searchqt");
+    reportRatios(rounds, Drawing::Real, Drawing::Lean, "lean");
+    reportRatios(rounds, Drawing::Real, Drawing::LeanText, "leantext");
     return 0;
 }

@@ -56,16 +56,24 @@ void XcbFloor::run()
     m_grids = { &results, &board };
     SearchWrites<Grid> search(results, board, [this] {
         ++m_placements;
-        for (Grid *grid : m_grids)
-            grid->putWritten();
+        putWrittenAndFlush();
         poll();
     });
     search.run();
-    for (Grid *grid : m_grids)
-        grid->putWritten();
+    putWrittenAndFlush();
     m_grids.clear();
     // Until the server has handled every write.
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
+// Once a placement, as the program sends what a dispatch repainted.
+void XcbFloor::putWrittenAndFlush()
+{
+    const quint64 before = m_putImages;
+    for (Grid *grid : m_grids)
+        grid->putWritten();
+    if (m_putImages != before)
+        xcb_flush(m_connection);
 }
 
 void XcbFloor::poll()
@@ -80,7 +88,6 @@ void XcbFloor::putCell(const QRect &where, const QByteArray &pixels)
         std::uint16_t(where.width()), std::uint16_t(where.height()), std::int16_t(where.x()),
         std::int16_t(where.y()), 0, m_depth, std::uint32_t(pixels.size()),
         reinterpret_cast<const std::uint8_t *>(pixels.constData()));
-    xcb_flush(m_connection);
     ++m_putImages;
 }
 

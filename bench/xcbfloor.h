@@ -17,8 +17,8 @@
 
 // The floor the live search is measured against: a plain X client, no toolkit, that puts each
 // cell the search wrote since the last dispatch to the server as one PutImage of a cell drawn
-// beforehand, then polls for events: one dispatch a placement. Its own connection and window,
-// of the real window's size.
+// beforehand, then flushes once and polls for events: one dispatch a placement, as the program
+// sends what a dispatch repainted. Its own connection and window, of the real window's size.
 class XcbFloor
 {
 public:
@@ -62,6 +62,7 @@ public:
 
 private:
     void putCell(const QRect &where, const QByteArray &pixels);
+    void putWrittenAndFlush();
     void poll();
 
     std::vector<Grid *> m_grids;
