@@ -230,7 +230,6 @@ class TestAppearance : public QObject
     Q_OBJECT
 
 private slots:
-    void colourTableHoldsItsFigures();
     void boardShowsEachSolutionInOneColour_data();
     void boardShowsEachSolutionInOneColour();
     void gridLinesAreEvenAtThisScale_data();
@@ -264,35 +263,6 @@ std::unique_ptr<TForm1> TestAppearance::searchedForm()
     writeCoexistingResult(*form);
     QCoreApplication::processEvents();
     return form;
-}
-
-// The table itself, for every colour it can show at once.
-void TestAppearance::colourTableHoldsItsFigures()
-{
-    const auto &table = BoardColours::Solutions;
-    const QColor squares[]
-        = { QColor::fromRgb(BoardColours::LightSquare), QColor::fromRgb(BoardColours::DarkSquare) };
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        const QColor fill = QColor::fromRgb(table[i].fill);
-        for (std::size_t j = i + 1; j < table.size(); ++j)
-            QVERIFY2(deltaE76(fill, QColor::fromRgb(table[j].fill)) >= 20,
-                qPrintable(QString("colours %1 and %2").arg(i).arg(j)));
-        for (const QColor &square : squares)
-            QVERIFY(deltaE76(fill, square) >= 15);
-        QVERIFY(contrastRatio(fill, QColor::fromRgb(table[i].text)) >= 4.5);
-    }
-    // All twelve can show at once, in a cover: each pair stays apart for dichromats too.
-    for (const ColourBlindness kind :
-        { ColourBlindness::Protanopia, ColourBlindness::Deuteranopia, ColourBlindness::Tritanopia })
-        for (std::size_t i = 0; i < table.size(); ++i)
-            for (std::size_t j = i + 1; j < table.size(); ++j)
-                QVERIFY2(deltaE76(asSeenWith(kind, QColor::fromRgb(table[i].fill)),
-                             asSeenWith(kind, QColor::fromRgb(table[j].fill)))
-                        >= 12,
-                    qPrintable(QString("colours %1 and %2 under simulation %3")
-                                   .arg(i)
-                                   .arg(j)
-                                   .arg(int(kind))));
 }
 
 void TestAppearance::boardShowsEachSolutionInOneColour_data()

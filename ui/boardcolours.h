@@ -14,7 +14,10 @@
 // differ by more than 35 in CIELAB (ΔE76), each by more than 37 from both empty squares, every
 // number has a contrast of more than 5.5:1 against its fill, and under simulated protanopia,
 // deuteranopia and tritanopia (Machado, Oliveira and Fernandes 2009, full severity) any two
-// fills still differ by more than 21.
+// fills still differ by more than 21. Simulated, a fill comes closer to an empty square: more
+// than 8.5 apart under protanopia and deuteranopia (the mint), more than 4.5 under tritanopia
+// (the yellow), where the number on the square tells them apart. tests/tst_colours.cpp holds
+// each figure.
 namespace BoardColours {
 
 struct SolutionColour
