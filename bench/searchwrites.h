@@ -5,6 +5,7 @@
 #pragma once
 
 #include "queens.h"
+#include "tform1.h"
 #include "types.h"
 
 #include <QString>
@@ -31,8 +32,8 @@ public:
 
     void run()
     {
-        m_results.setCell(0, 0, QStringLiteral("Current"));
-        m_results.setCell(1, 0, QStringLiteral("Best so far"));
+        m_results.setCell(0, 0, TForm1::CurrentHeading);
+        m_results.setCell(1, 0, TForm1::BestSoFarHeading);
         tryDepth(1, TBoard());
     }
 
@@ -51,7 +52,7 @@ private:
             for (int c = 1; c <= 8; ++c)
                 board[c][rows[std::size_t(c - 1)] + 1] = static_cast<std::uint8_t>(depth);
             ++m_placements;
-            m_results.setCell(0, depth, QString::number(n) + QStringLiteral(" fits"));
+            m_results.setCell(0, depth, QString::number(n) + TForm1::FitsSuffix);
             m_chosenAt[std::size_t(depth)] = n;
             if (depth > m_bestDepth) {
                 showNewBest(depth);

@@ -20,7 +20,7 @@ void TForm1::ResetBoard()
     for (int k = -7; k <= 7; ++k)
         DiffDiagFree[k] = true;
     ListBox1->Clear();
-    ListBox1->Items().Add(QStringLiteral("Rows by column"));
+    ListBox1->Items().Add(ListHeading);
 }
 
 void TForm1::TryColumn(int i)

@@ -221,12 +221,13 @@ private:
         TStringGrid *results = m_form.StringGrid1;
         QStringList best;
         if (results->ColCount() == 1) {
-            expect(results->Cells(0, 0) == "Best set", "cover heading");
+            expect(results->Cells(0, 0) == TForm1::BestSetHeading, "cover heading");
             for (int r = 1; r <= 19; ++r)
                 expect(results->Cells(0, r) == (r <= 12 ? coverMembers()[r - 1] : QString()),
                     "cover row " + QString::number(r));
         } else if (!results->Cells(0, 0).isEmpty()) {
-            expect(results->Cells(0, 0) == "Current" && results->Cells(1, 0) == "Best so far",
+            expect(results->Cells(0, 0) == TForm1::CurrentHeading
+                    && results->Cells(1, 0) == TForm1::BestSoFarHeading,
                 "search headings");
             for (int r = 1; r <= 19; ++r)
                 expect(results->Cells(0, r).isEmpty(), "current column not empty");

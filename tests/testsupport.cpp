@@ -72,7 +72,7 @@ QStringList bruteForceSolutions()
 
 QStringList expectedListLines()
 {
-    QStringList lines { "Rows by column" };
+    QStringList lines { TForm1::ListHeading };
     for (const QString &rows : bruteForceSolutions())
         lines << lineText(int(lines.size()), rows);
     return lines;
@@ -117,11 +117,11 @@ void writeCoexistingResult(TForm1 &form)
 {
     TStringGrid *results = form.StringGrid1;
     results->setColCount(2);
-    results->setCells(0, 0, "Current");
-    results->setCells(1, 0, "Best so far");
+    results->setCells(0, 0, TForm1::CurrentHeading);
+    results->setCells(1, 0, TForm1::BestSoFarHeading);
     const QList<int> members = coexistingMembers();
     for (int r = 1; r <= int(members.size()); ++r)
-        results->setCells(1, r, QString::number(members[r - 1]) + " fits");
+        results->setCells(1, r, QString::number(members[r - 1]) + TForm1::FitsSuffix);
     const QStringList board = boardOfSolutions(members);
     for (int r = 0; r < 8; ++r) {
         const QStringList cells = board[r].split(',');

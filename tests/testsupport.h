@@ -27,6 +27,7 @@ public:
     int runningSearches() const { return m_form.RunningSearches; }
     void markSolution(TBoard &board, int index) const { m_form.MarkSolution(board, index); }
     int bestNextSolution(const TBoard &board) const { return m_form.BestNextSolution(board); }
+    const QString &fontShrunkFor() const { return m_form.FontShrunkFor; }
 
 private:
     TForm1 &m_form;

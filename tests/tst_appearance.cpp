@@ -574,7 +574,10 @@ void TestAppearance::descriptionShowsEveryLineAsWritten()
     const QRect last = memo->cursorRect(QTextCursor(lastWritten));
     QVERIFY2(last.bottom() < memo->viewport()->height(), "the last paragraph is hidden");
     if (QFontInfo(form->font()).family() == "Liberation Sans")
-        QCOMPARE(form->font().pointSizeF(), 8.0);
+        QVERIFY2(form->font().pointSizeF() == 8.0,
+            qPrintable(QStringLiteral("set to %1 pt, for \"%2\"")
+                           .arg(form->font().pointSizeF())
+                           .arg(TForm1Probe(*form).fontShrunkFor())));
 }
 
 void TestAppearance::boardSelectionKeepsEverySquaresColour_data()

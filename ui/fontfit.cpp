@@ -40,13 +40,20 @@ void TForm1::FitFontToLayout()
     if (QFontInfo(layout).family().isEmpty())
         return;
     qreal factor = 1;
+    // The text that asks for the most, kept so that a test can name it.
+    const auto fit = [&](const QFont &font, const QString &text, qreal width) {
+        const qreal needed = shrinkToFit(font, text, width);
+        if (needed < factor) {
+            factor = needed;
+            FontShrunkFor = text;
+        }
+    };
     for (const TButton *button : { WirthBtn, CoexistingBtn, CoveringBtn, StopBtn })
-        factor = std::min(
-            factor, shrinkToFit(layout, button->text(), button->width() - 2 * ButtonPadding));
+        fit(layout, button->text(), button->width() - 2 * ButtonPadding);
     const qreal cell = StringGrid1->DefaultColWidth() - 2 * CellPadding;
     for (const QString &text : { CurrentHeading, BestSoFarHeading, BestSetHeading,
              QString::number(SolutionCount) + FitsSuffix })
-        factor = std::min(factor, shrinkToFit(layout, text, cell));
+        fit(layout, text, cell);
     // The memo keeps its own letter spacing on the window's font.
     const QFont memo = Memo1->font();
     // Its viewport takes its size only once shown; its frame's inside is known from the layout.
@@ -57,9 +64,13 @@ void TForm1::FitFontToLayout()
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     for (const QString &text : lines)
-        factor = std::min(factor, shrinkToFit(memo, text, line));
+        fit(memo, text, line);
     const qreal height = inside.height() - 2 * Memo1->document()->documentMargin();
-    factor = std::min(factor, height / (QFontMetricsF(memo).lineSpacing() * qreal(lines.size())));
+    const qreal tallest = height / (QFontMetricsF(memo).lineSpacing() * qreal(lines.size()));
+    if (tallest < factor) {
+        factor = tallest;
+        FontShrunkFor = QStringLiteral("the description's %1 lines").arg(lines.size());
+    }
     if (factor >= 1)
         return;
     QFont fitted = layout;

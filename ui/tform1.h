@@ -27,6 +27,8 @@ public:
     static inline const QString BestSoFarHeading = QStringLiteral("Best so far");
     static inline const QString BestSetHeading = QStringLiteral("Best set");
     static inline const QString FitsSuffix = QStringLiteral(" fits");
+    // The list's first line.
+    static inline const QString ListHeading = QStringLiteral("Rows by column");
 
 public slots:
     void WirthBtnClick();
@@ -41,6 +43,8 @@ private:
 
     // A font wider than the layout's is set smaller, so that every caption fits.
     void FitFontToLayout();
+    // The text that most needed the font set smaller; empty where nothing did.
+    QString FontShrunkFor;
 
     // Enumeration of all solutions.
     void ResetBoard();
