@@ -7,6 +7,7 @@
 #include "tapplication.h"
 #include "tform1.h"
 #include "tstringgridmodel.h"
+#include "waitfor.h"
 
 #include <QTest>
 

@@ -263,7 +263,7 @@ void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows()
     if (exposed)
         coverAndUncover();
     PixelDifference difference;
-    QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(window)).count == 0,
+    WAIT_VERIFY2((difference = serverAgainstRender(window)).count == 0,
         qPrintable(difference.describe()), 10000);
 }
 
@@ -349,7 +349,7 @@ void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
         QCOMPARE(after.repainted - before.repainted, 5u);
     }
     PixelDifference difference;
-    QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(shown.window)).count == 0,
+    WAIT_VERIFY2((difference = serverAgainstRender(shown.window)).count == 0,
         qPrintable(difference.describe()), 10000);
 }
 
@@ -401,13 +401,13 @@ void TestPlatform::copiedCellFollowsALookChange()
     change(*shown.grid);
     shown.grid->setCells(0, 1, "3 fits");
     // The text, drawn once in the new look, is known there: its rewrite repaints its ink alone.
-    QTRY_VERIFY2(shown.grid->viewport()->grab().toImage() != before, "the change shows");
+    WAIT_VERIFY2(shown.grid->viewport()->grab().toImage() != before, "the change shows", 5000);
     shown.grid->setCells(0, 1, "");
     PixelDifference difference;
-    QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(shown.window)).count == 0,
+    WAIT_VERIFY2((difference = serverAgainstRender(shown.window)).count == 0,
         qPrintable(difference.describe()), 10000);
     shown.writeInAHandler({ { 0, 1, "3 fits" } });
-    QTRY_VERIFY2_WITH_TIMEOUT((difference = serverAgainstRender(shown.window)).count == 0,
+    WAIT_VERIFY2((difference = serverAgainstRender(shown.window)).count == 0,
         qPrintable(difference.describe()), 10000);
 }
 
@@ -606,7 +606,7 @@ void TestPlatform::windowWatchFollowsTheNativeWindow()
     QVERIFY(x11);
     xcb_destroy_window(x11->connection(), xcb_window_t(form->winId()));
     xcb_flush(x11->connection());
-    QTRY_VERIFY_WITH_TIMEOUT(app.TerminateRequested(), 60000);
+    WAIT_VERIFY(app.TerminateRequested(), 60000);
 }
 
 VELMORA_TEST_MAIN(TestPlatform)

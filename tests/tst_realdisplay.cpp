@@ -110,8 +110,7 @@ void TestRealDisplay::completeSearch()
     // The board's last repaint reaches the server at some later dispatch; a stale pixel after
     // the search stays stale however long this waits.
     PixelDifference difference;
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
+    WAIT_VERIFY2(serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
 }
 
 // A wheel notch over the results scrolls their pixels with them, after a search or during one,
@@ -149,8 +148,7 @@ void TestRealDisplay::wheelOverTheResults()
         turnWheelDown(results);
     QVERIFY(form->StringGrid1->verticalScrollBar()->value() > 0);
     PixelDifference difference;
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
+    WAIT_VERIFY2(serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
 }
 
 void TestRealDisplay::nestedSearch()

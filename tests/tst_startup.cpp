@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "waitfor.h"
+
 #include <csignal>
 
 #include <signal.h>
@@ -278,7 +280,7 @@ void TestStartup::displayThatCannotBeOpened()
     // The test's own socket answers from this event loop while the program waits on it.
     QProcess program;
     startProgram(program, environment);
-    QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, ServerDeadlineMs);
+    WAIT_VERIFY(program.state() == QProcess::NotRunning, ServerDeadlineMs);
     if (server && setting == "stopped")
         server->signal(SIGCONT);
     const Outcome outcome { program.exitCode(), program.exitStatus() != QProcess::NormalExit,
@@ -446,7 +448,7 @@ void TestStartup::windowOpens()
     QProcess program;
     startProgram(program, environment, arguments, shell);
     QString window;
-    QTRY_VERIFY2_WITH_TIMEOUT(!(window = windowOn(server.display())).isEmpty(),
+    WAIT_VERIFY2(!(window = windowOn(server.display())).isEmpty(),
         qPrintable("the window never appeared: " + program.readAllStandardError()),
         ServerDeadlineMs);
     destroyWindow(server.display(), window);
@@ -543,8 +545,8 @@ void TestStartup::windowDestroyedFromOutsideEndsTheProgram()
     startProgram(program, { { "DISPLAY", server.display() } });
     QVERIFY(program.waitForStarted());
     QString window;
-    QTRY_VERIFY2_WITH_TIMEOUT(!(window = windowOn(server.display())).isEmpty(),
-        "the window never appeared", ServerDeadlineMs);
+    WAIT_VERIFY2(!(window = windowOn(server.display())).isEmpty(), "the window never appeared",
+        ServerDeadlineMs);
     destroyWindow(server.display(), window);
 
     const bool ended = program.waitForFinished(ServerDeadlineMs);
@@ -563,7 +565,7 @@ void TestStartup::brokenConnectionEndsWithStatusOne()
     QVERIFY(!server.display().isEmpty());
     QProcess program;
     startProgram(program, { { "DISPLAY", server.display() } });
-    QTRY_VERIFY_WITH_TIMEOUT(!windowOn(server.display()).isEmpty(), ServerDeadlineMs);
+    WAIT_VERIFY(!windowOn(server.display()).isEmpty(), ServerDeadlineMs);
     server.signal(SIGKILL);
     QVERIFY(program.waitForFinished(ServerDeadlineMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

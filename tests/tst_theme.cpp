@@ -26,11 +26,18 @@ void chooseScheme(const QString &scheme)
     QDir().mkpath(qEnvironmentVariable("XDG_CONFIG_HOME") + "/qt6ct");
     QSaveFile file(configFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
+    // The dialog saves the fonts too, as Qt 6's QFont::toString() gives them: qt6ct 0.10 and
+    // later warn of an empty font where the section is missing (qt6ct 0.7 takes it as unset).
+    const QString font = QStringLiteral("Sans Serif,9,-1,5,400,0,0,0,0,0,0,0,0,0,0,1");
     file.write(QString("[Appearance]\n"
                        "color_scheme_path=/usr/share/qt6ct/colors/%1.conf\n"
                        "custom_palette=true\n"
-                       "style=Fusion\n")
-                   .arg(scheme)
+                       "style=Fusion\n"
+                       "\n"
+                       "[Fonts]\n"
+                       "fixed=\"%2\"\n"
+                       "general=\"%2\"\n")
+                   .arg(scheme, font)
                    .toUtf8());
     QVERIFY(file.commit());
 }
@@ -76,7 +83,7 @@ void TestTheme::descriptionStaysYellowThroughSchemeChanges()
         const QColor window = QApplication::palette().color(QPalette::Window);
         chooseScheme(scheme);
         // qt6ct notices its file changed and applies the scheme to the whole application.
-        QTRY_VERIFY2_WITH_TIMEOUT(QApplication::palette().color(QPalette::Window) != window,
+        WAIT_VERIFY2(QApplication::palette().color(QPalette::Window) != window,
             qPrintable("qt6ct did not apply " + scheme), 60000);
         QCoreApplication::processEvents();
         const QImage memo = memoShown();

@@ -196,7 +196,7 @@ void TestWindow::onlyTheStatusBarFollowsAResize()
         if (it.key() != form->StatusBar1)
             QCOMPARE(it.key()->geometry(), it.value());
     form->showMaximized();
-    QTRY_COMPARE(form->StatusBar1->geometry().bottom(), form->height() - 1);
+    WAIT_COMPARE(form->StatusBar1->geometry().bottom(), form->height() - 1, 5000);
     QCOMPARE(form->StatusBar1->width(), form->width());
 }
 

@@ -86,11 +86,11 @@ void TestWindowManager::frameIsCentredAtFirstShow()
         QSKIP("needs a window manager");
     auto form = makeShownForm();
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    QTRY_VERIFY_WITH_TIMEOUT(frameOnServer(form->winId()).size() != form->size(), 60000);
+    WAIT_VERIFY(frameOnServer(form->winId()).size() != form->size(), 60000);
     const QSize frame = frameOnServer(form->winId()).size();
     const QPoint centred(
         (desktop.width() - frame.width()) / 2, (desktop.height() - frame.height()) / 2);
-    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), centred, 60000);
+    WAIT_COMPARE(frameOnServer(form->winId()).topLeft(), centred, 60000);
     QCOMPARE(form->size(), QSize(688, 504));
 }
 
@@ -104,12 +104,12 @@ void TestWindowManager::laterMovesAreTheUsers()
     auto form = makeShownForm();
     const FrameCentring *centring = form->frameCentring();
     QVERIFY(centring);
-    QTRY_VERIFY_WITH_TIMEOUT(!centring->isAwaitingFrame(), 60000);
+    WAIT_VERIFY(!centring->isAwaitingFrame(), 60000);
     QVERIFY(frameOnServer(form->winId()).size() != form->size());
     // A move places the frame where Qt knows it: the test moves once Qt knows the frame too.
-    QTRY_VERIFY_WITH_TIMEOUT(form->frameGeometry() != form->geometry(), 60000);
+    WAIT_VERIFY(form->frameGeometry() != form->geometry(), 60000);
     form->move(40, 30);
-    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), QPoint(40, 30), 60000);
+    WAIT_COMPARE(frameOnServer(form->winId()).topLeft(), QPoint(40, 30), 60000);
     QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(!centring->isAwaitingFrame());
@@ -143,12 +143,12 @@ void TestWindowManager::announcedFrameIsTakenWithinTheScreen()
     const QPoint first = frameOnServer(form->winId()).topLeft();
     setFrameExtents(form->winId(), sides);
     // The watch ends once it has taken a frame, or after its ten seconds of looking.
-    QTRY_VERIFY_WITH_TIMEOUT(!centring->isAwaitingFrame(), 60000);
+    WAIT_VERIFY(!centring->isAwaitingFrame(), 60000);
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     const QPoint expected = taken ? QPoint((desktop.width() - (form->width() + 20)) / 2 + 10,
                                 (desktop.height() - (form->height() + 34)) / 2 + 30)
                                   : first;
-    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), expected, 60000);
+    WAIT_COMPARE(frameOnServer(form->winId()).topLeft(), expected, 60000);
     QVERIFY(desktop.contains(frameOnServer(form->winId())));
 }
 
@@ -164,8 +164,8 @@ void TestWindowManager::userMoveBeforeAManagerKeepsItsPlace()
     const FrameCentring *centring = form->frameCentring();
     QVERIFY(centring && centring->isAwaitingFrame());
     form->move(10, 10);
-    QTRY_COMPARE_WITH_TIMEOUT(frameOnServer(form->winId()).topLeft(), QPoint(10, 10), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(!centring->isAwaitingFrame(), 60000);
+    WAIT_COMPARE(frameOnServer(form->winId()).topLeft(), QPoint(10, 10), 60000);
+    WAIT_VERIFY(!centring->isAwaitingFrame(), 60000);
 
     QProcess manager;
     manager.start("openbox", { "--sm-disable" });
@@ -175,7 +175,7 @@ void TestWindowManager::userMoveBeforeAManagerKeepsItsPlace()
         if (!manager.waitForFinished(60000))
             manager.kill();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(frameOnServer(form->winId()).size() != form->size(), 60000);
+    WAIT_VERIFY(frameOnServer(form->winId()).size() != form->size(), 60000);
     const QRect frame = frameOnServer(form->winId());
     // The manager puts its frame at or around where the window stood, not in the middle.
     QVERIFY2((frame.topLeft() - QPoint(10, 10)).manhattanLength() <= 64,
