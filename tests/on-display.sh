@@ -92,7 +92,9 @@ xcb | xcb-openbox)
     ;;
 wayland | wayland-seat)
     need weston weston
-    compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null \
+    # Qt 6.4 and 6.8 ship libqwayland-generic.so (package qt6-wayland), Qt 6.11 libqwayland.so
+    # (libqt6waylandclient6): any plugin of that family serves the platform "wayland".
+    compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland*.so" >/dev/null \
         || fail "Qt's Wayland platform is missing: install the Debian package qt6-wayland"
     if [ "$platform" = wayland ]; then
         weston --backend=headless-backend.so --socket=wayland-test --idle-time=0 \
