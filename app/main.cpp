@@ -41,5 +41,5 @@ int main(int argc, char *argv[])
     Application.Initialize();
     Application.CreateForm(Form1);
     Application.Run();
-    return Application.Finish(0);
+    return Application.Finish(Application.ExitCode());
 }

@@ -6,8 +6,10 @@
 
 #include "tform.h"
 #include "windowsystemwatch.h"
+#include "x11connection.h"
 
 #include <QAbstractEventDispatcher>
+#include <QEventLoop>
 #include <QFont>
 #include <QMessageBox>
 #include <QScreen>
@@ -44,6 +46,7 @@ TApplication::TApplication(int &argc, char **argv)
     // paints faster waits for it; so there the window repaints once a frame, never blocking.
     m_paceFrames = platformName() == QLatin1String("wayland");
     m_holdsRepaints = platformName() == QLatin1String("xcb");
+    m_x11 = x11Connection();
     // A handler that waits in an event loop of its own, a modal dialog say, shows what it wrote
     // before the thread sleeps, as it would at its next dispatch.
     if (m_holdsRepaints)
@@ -99,8 +102,18 @@ void TApplication::Run()
 {
     if (m_mainForm)
         m_mainForm->show();
-    while (!m_terminated)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QEventLoop loop;
+    m_mainLoop = &loop;
+    while (!m_terminated) {
+        const int code = loop.exec();
+        // Qt ends the loop itself where it cannot go on: Qt 6.11 does so on a broken X
+        // connection, where earlier versions ended the process.
+        if (!m_terminated) {
+            m_exitCode = code;
+            break;
+        }
+    }
+    m_mainLoop = nullptr;
 }
 
 void TApplication::ProcessMessages()
@@ -110,6 +123,20 @@ void TApplication::ProcessMessages()
         m_hook();
     makeHeldRepaints();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (m_x11 && xcb_connection_has_error(m_x11))
+        windowSystemLost();
+}
+
+// The display server is gone: a running search stops as on a close request, and the program
+// ends with status 1 once it is back in its main loop.
+void TApplication::windowSystemLost()
+{
+    if (m_terminateRequested)
+        return;
+    m_exitCode = 1;
+    if (m_mainForm)
+        m_mainForm->close();
+    Terminate();
 }
 
 bool TApplication::RepaintSoon(QWidget *widget, const QRect &rect, HeldRepainter *repainter)
@@ -197,6 +224,8 @@ bool TApplication::event(QEvent *event)
 {
     if (event->type() == quitMessage()) {
         m_terminated = true;
+        if (m_mainLoop)
+            m_mainLoop->exit(0);
         return true;
     }
     // The desktop session is ending: ask the window to close first, as the user would, so that
@@ -205,6 +234,8 @@ bool TApplication::event(QEvent *event)
         if (m_mainForm && !m_terminated)
             m_mainForm->close();
         m_terminated = true;
+        if (m_mainLoop)
+            m_mainLoop->exit(0);
         return true;
     }
     return QApplication::event(event);

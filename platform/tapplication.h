@@ -11,11 +11,14 @@
 #include <QPointer>
 #include <QRegion>
 
+#include <xcb/xcb.h>
+
 #include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class QEventLoop;
 class TForm;
 class WindowSystemWatch;
 
@@ -45,6 +48,8 @@ public:
     // instead, without Qt's teardown of its connection, which can deadlock (docs/design.md).
     int Finish(int status);
     bool Terminated() const { return m_terminated; }
+    // What the program ends with once Run returns: 0, or 1 where the window system went away.
+    int ExitCode() const { return m_exitCode; }
     // Whether Terminate has been called, before any dispatch has picked its message up.
     bool TerminateRequested() const { return m_terminateRequested; }
 
@@ -105,11 +110,15 @@ private:
     void adoptForm(TForm *form);
     bool deferFrame(QObject *receiver, QEvent *event);
     void postHeldRepaints();
+    void windowSystemLost();
 
     TScreen m_screen;
     QPointer<TForm> m_mainForm;
     std::unique_ptr<WindowSystemWatch> m_windowWatch;
     bool m_terminated = false;
+    int m_exitCode = 0;
+    QEventLoop *m_mainLoop = nullptr;
+    xcb_connection_t *m_x11 = nullptr;
     bool m_terminateRequested = false;
     quint64 m_processMessagesCount = 0;
     std::function<void()> m_hook;
