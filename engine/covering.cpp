@@ -4,6 +4,8 @@
 
 #include "tform1.h"
 
+#include <bit>
+
 // The greedy cover: from each start 1 to 84, keep adding the solution that covers the most
 // squares still empty, and keep the shortest cover found. It runs in one go, without
 // dispatching messages.
@@ -59,14 +61,22 @@ namespace {
 
 using SquareSets = TRangeArray<std::uint64_t, 1, SolutionCount>;
 
+// The processor's own bit count, where it has one, is most of a greedy step's speed; the
+// baseline x86-64 instruction set has none, and std::popcount is a library call there. So the
+// step is built twice, with and without it, and the loader picks one for the processor.
+#if defined(__x86_64__) || defined(__i386__)
+#define WITH_BIT_COUNT_WHERE_THERE_IS_ONE [[gnu::target_clones("popcnt", "default")]]
+#else
+#define WITH_BIT_COUNT_WHERE_THERE_IS_ONE
+#endif
+
 // The lowest-numbered set with the most squares among the empty ones; 0 when none has any.
-template<typename Count>
-int MostNewSquares(const SquareSets &sets, std::uint64_t empty, Count count)
+WITH_BIT_COUNT_WHERE_THERE_IS_ONE int MostNewSquares(const SquareSets &sets, std::uint64_t empty)
 {
     int best = 0;
     int most = 0;
     for (int i = 1; i <= SolutionCount; ++i) {
-        const int k = count(sets[i] & empty);
+        const int k = std::popcount(sets[i] & empty);
         if (k > most) {
             most = k;
             best = i;
@@ -75,32 +85,11 @@ int MostNewSquares(const SquareSets &sets, std::uint64_t empty, Count count)
     return best;
 }
 
-#if defined(__x86_64__) || defined(__i386__)
-// With the processor's own bit count: the baseline instruction set has none, and counting
-// without it is most of a greedy step.
-[[gnu::target("popcnt")]] int MostNewSquaresCounted(const SquareSets &sets, std::uint64_t empty)
-{
-    return MostNewSquares(
-        sets, empty, [](std::uint64_t squares) { return __builtin_popcountll(squares); });
-}
-
-bool HasBitCount()
-{
-    static const bool has = __builtin_cpu_supports("popcnt");
-    return has;
-}
-#endif
-
 } // namespace
 
 // The lowest-numbered of the solutions that would cover the most empty squares; 0 when none
 // would cover any. Each solution's eight squares are counted against the empty ones at once.
 int TForm1::BestNextSolution(TBoard board) const
 {
-    const std::uint64_t empty = ~CoveredSquares(board);
-#if defined(__x86_64__) || defined(__i386__)
-    if (HasBitCount())
-        return MostNewSquaresCounted(SolutionSquares, empty);
-#endif
-    return MostNewSquares(SolutionSquares, empty, SquareCount);
+    return MostNewSquares(SolutionSquares, ~CoveredSquares(board));
 }

@@ -6,6 +6,7 @@
 
 #include "trangearray.h"
 
+#include <bit>
 #include <cstdint>
 
 constexpr int SolutionCount = 92;
@@ -25,12 +26,8 @@ std::uint64_t CoveredSquares(const TBoard &board);
 // A solution's eight squares, as those bits; a row out of range raises, as marking the square
 // would.
 std::uint64_t SquaresOf(const TSolution &solution);
-// How many squares a set of them holds: counted in a few instructions, where std::popcount,
-// without the processor's own instruction in the baseline instruction set, is a library call.
+// How many squares a set of them holds.
 constexpr int SquareCount(std::uint64_t squares)
 {
-    squares -= (squares >> 1) & 0x5555555555555555;
-    squares = (squares & 0x3333333333333333) + ((squares >> 2) & 0x3333333333333333);
-    squares = (squares + (squares >> 4)) & 0x0f0f0f0f0f0f0f0f;
-    return int((squares * 0x0101010101010101) >> 56);
+    return std::popcount(squares);
 }

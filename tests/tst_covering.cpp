@@ -184,7 +184,7 @@ void TestCovering::squareCountCountsEverySquare_data()
     QTest::newRow("a byte in each half") << quint64(0x00ff0000000000ff) << 16;
 }
 
-// Where the processor has no bit count of its own, the greedy step counts squares this way.
+// Every square of a set counts once.
 void TestCovering::squareCountCountsEverySquare()
 {
     QFETCH(quint64, squares);
