@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Presses the running velmora's three search buttons through AT-SPI, as a screen reader user
+can, and reads back the list, the results grid and the board."""
+import sys
+import time
+
+import pyatspi
+
+
+def wait_for(what, found, timeout=120.0):
+    """What found() returns once it is true; deadlines a loaded machine meets."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        value = found()
+        if value:
+            return value
+        time.sleep(0.2)
+    sys.exit("timed out waiting for " + what)
+
+
+def app():
+    for candidate in pyatspi.Registry.getDesktop(0):
+        if candidate is not None and candidate.name == "velmora":
+            return candidate
+    return None
+
+
+def control(root, name):
+    return wait_for("the control " + name, lambda: pyatspi.findDescendant(
+        root, lambda node: node is not None and node.name == name))
+
+
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def column(grid, col, rows):
+    table = grid.queryTable()
+    return [table.getAccessibleAt(r, col).name for r in range(rows)]
+
+
+def enabled(node):
+    return node.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def main():
+    velmora = wait_for("velmora on the accessibility bus", app)
+    listbox = control(velmora, "Solution list")
+    results = control(velmora, "Results")
+    board = control(velmora, "Board")
+    wirth = control(velmora, "Find all solutions")
+
+    press(wirth)
+    wait_for("the 92 solutions", lambda: listbox.childCount == 93)
+    lines = [listbox.getChildAtIndex(i).name for i in (0, 1, 92)]
+    if lines != ["Rows by column", "1: 15863724", "92: 84136275"]:
+        sys.exit("the list reads %r" % lines)
+    print("Find all solutions: 92 solutions,", " | ".join(lines))
+
+    coexisting = control(velmora, "Find largest set of co-existing solutions")
+    press(coexisting)
+    six = ["2 fits", "10 fits", "16 fits", "30 fits", "51 fits", "80 fits"]
+    wait_for("the end of the co-existing search",
+             lambda: enabled(wirth) and column(results, 1, 6) == six)
+    print("co-existing search: six solutions,", ", ".join(six))
+
+    press(control(velmora, "Find smallest set of covering solutions"))
+    twelve = wait_for("the twelve members of the cover",
+                      lambda: all(column(results, 0, 12)) and column(results, 0, 12))
+    squares = {board.queryTable().getAccessibleAt(r, c).name for r in range(8) for c in range(8)}
+    if len(twelve) != 12 or squares != set(twelve):
+        sys.exit("the cover reads %r, the board %r" % (twelve, sorted(squares)))
+    print("covering search: twelve solutions,", ", ".join(twelve), "on all 64 squares")
+
+
+if __name__ == "__main__":
+    main()
