@@ -172,6 +172,11 @@ void TestRealDisplay::nestedSearch()
     QCOMPARE(form->StringGrid1->Cells(1, 6), QString("80 fits"));
     QCOMPARE(form->StringGrid2->Cells(0, 0), QString("2"));
     QVERIFY(form->WirthBtn->isEnabled() && form->CoveringBtn->isEnabled());
+    // Two searches' writes, one inside the other, leave what a full repaint shows.
+    if (QGuiApplication::platformName() == "wayland")
+        return;
+    PixelDifference difference;
+    WAIT_VERIFY2(serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
 }
 
 VELMORA_TEST_MAIN(TestRealDisplay)
