@@ -21,6 +21,7 @@
 // stop:     how soon Stop, pressed at various moments, gives the buttons back
 // presses:  the first and later presses of the covering and the Find all buttons, from the
 //           click to the handler's return; first in a fresh program to time a first press
+// repeat:   ten complete searches in one window, the heap in use before and after each
 
 #include "leansearch.h"
 #include "memory.h"
@@ -199,6 +200,22 @@ double benchSearch(bool copiesCells)
                     "%ld bytes (first %ld, last %ld)\n",
             *rssLow, *rssHigh, *heapLow, *heapHigh, heapSamples.front(), heapSamples.back());
     return double(ns) / double(placements);
+}
+
+// Ten complete searches in one window, as a user repeats them: the heap in use as each starts
+// and ends, to tell a cache that fills once from memory lost at every search.
+void benchRepeatedSearches()
+{
+    TForm1 form;
+    waitUntilShown(form);
+    for (int round = 1; round <= 10; ++round) {
+        const long before = heapInUseBytes();
+        form.CoexistingBtn->click();
+        QCoreApplication::processEvents();
+        std::printf("repeat   search %2d: heap in use %ld -> %ld bytes (%+ld)\n", round, before,
+            heapInUseBytes(), heapInUseBytes() - before);
+    }
+    std::fflush(stdout);
 }
 
 double benchLean(const char *name, LeanGrid::Repaint repaint)
@@ -457,6 +474,8 @@ int main(int argc, char *argv[])
             benchStop();
         else if (mode == "presses")
             benchPresses();
+        else if (mode == "repeat")
+            benchRepeatedSearches();
     }
     reportRatios(rounds, Drawing::Real, Drawing::Floor, "floor");
     reportRatios(rounds, Drawing::RealQt, Drawing::Floor, "floor");
