@@ -111,7 +111,17 @@ bool StoreCopy::copyDrawn(
         }
     }
     store->endPaint();
-    // Flushed now, all that was marked: Qt's flushes and scrolls later find nothing of it left.
-    store->flush(marked, window.windowHandle());
+    m_unflushed += marked;
     return true;
+}
+
+// All that was marked goes out now: Qt's own flushes and scrolls later find nothing of it left.
+void StoreCopy::flush(QWidget &widget)
+{
+    if (m_unflushed.isEmpty())
+        return;
+    QWidget &window = *widget.window();
+    if (QBackingStore *store = window.backingStore())
+        store->flush(m_unflushed, window.windowHandle());
+    m_unflushed = QRegion();
 }

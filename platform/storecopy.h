@@ -13,8 +13,8 @@ class QWidget;
 // Copies pixels drawn beforehand into a window's backing store and flushes them, through Qt's
 // own QBackingStore::beginPaint, endPaint and flush: what a repaint sends, without the paint
 // event, the painter and the drawing (docs/design.md, "Cells copied into the backing store").
-// Every area it marks painted it flushes at once, so that Qt's own record of what is still to
-// flush stays as a repaint leaves it.
+// Every area it marks painted it flushes before its caller returns, so that Qt's own record of
+// what is still to flush stays as a repaint leaves it.
 class StoreCopy
 {
 public:
@@ -30,6 +30,9 @@ public:
     {
         return canCopy(widget, cell) && copyDrawn(widget, cell, area, pixels());
     }
+    // Flushes all that was copied since the last flush, as one flush of Qt's: called before
+    // anything else can touch the backing store.
+    void flush(QWidget &widget);
 
 private:
     static bool canCopy(const QWidget &widget, const QRect &cell);
@@ -37,4 +40,6 @@ private:
 
     // Learnt from the backing store at the first copy; until then any format will do.
     QImage::Format m_storeFormat = QImage::Format_RGB32;
+    // Copied and marked painted, in the window's coordinates, not flushed yet.
+    QRegion m_unflushed;
 };

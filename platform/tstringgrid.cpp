@@ -317,6 +317,7 @@ void TStringGrid::makeHeldRepaint(const QRegion &region)
                 }
             }
     }
+    m_storeCopy.flush(*viewport());
     if (!rest.isEmpty())
         viewport()->repaint(rest);
     m_paintPaths.copied += copied;
