@@ -236,6 +236,12 @@ void TStringGrid::scrollContentsBy(int dx, int dy)
 void TStringGrid::updateGeometries()
 {
     QTableView::updateGeometries();
+    // Without scroll bars the view never moves: the board's last line falls on its frame, and a
+    // wheel, a drag or the keys would otherwise scroll its top row out of sight.
+    if (m_scrollBars == ssNone) {
+        verticalScrollBar()->setRange(0, 0);
+        horizontalScrollBar()->setRange(0, 0);
+    }
     keepTopRowWhole();
 }
 

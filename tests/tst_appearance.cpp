@@ -18,6 +18,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <QWheelEvent>
+
 #include <cmath>
 
 namespace {
@@ -243,6 +245,8 @@ private slots:
     void descriptionShowsEveryLineAsWritten();
     void boardSelectionKeepsEverySquaresColour_data();
     void boardSelectionKeepsEverySquaresColour();
+    void boardNeverHidesASquare_data();
+    void boardNeverHidesASquare();
 
     void init();
 
@@ -627,6 +631,75 @@ void TestAppearance::boardSelectionKeepsEverySquaresColour()
         QVERIFY2(showsOutline(shown, square),
             qPrintable("no outline on the square of " + board->Cells(index.column(), index.row())));
     }
+}
+
+namespace {
+
+// The colour that most of each square shows, row by row from the top, where the squares stand
+// when the board has not moved.
+QList<QColor> shownSquares(TStringGrid *board)
+{
+    const QImage image = board->viewport()->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const int pitch = board->DefaultColWidth() + 1;
+    QList<QColor> squares;
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 8; ++col)
+            squares << mostCommon(image,
+                devicePixels(board->viewport(), board->viewport(),
+                    QRect(col * pitch, row * pitch, pitch - 1, pitch - 1), dpr)
+                    .adjusted(1, 1, -1, -1));
+    return squares;
+}
+
+} // namespace
+
+void TestAppearance::boardNeverHidesASquare_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a wheel notch down") << "wheel";
+    QTest::newRow("the arrow keys down to row 8") << "keys";
+    QTest::newRow("a drag from corner to corner") << "drag";
+}
+
+// All 64 squares show whole where they stand, whatever the user does over the board: its view
+// never moves, and each square keeps its colour there.
+void TestAppearance::boardNeverHidesASquare()
+{
+    QFETCH(QString, how);
+    auto form = makeShownForm();
+    QTest::mouseClick(form->CoveringBtn, Qt::LeftButton);
+    TStringGrid *board = form->StringGrid2;
+    QWidget *view = board->viewport();
+    const int pitch = board->DefaultColWidth() + 1;
+    QVERIFY2(8 * pitch - 1 <= view->height(), "the last row shows whole");
+    const QList<QColor> before = shownSquares(board);
+    const QPoint first(pitch / 2, pitch / 2);
+    const QPoint last(7 * pitch + pitch / 2, 7 * pitch + pitch / 2);
+    if (how == "wheel") {
+        const QPointF at(first);
+        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    } else if (how == "keys") {
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, first);
+        for (int row = 1; row < 8; ++row)
+            QTest::keyClick(board, Qt::Key_Down);
+        QCOMPARE(board->currentIndex().row(), 7);
+    } else {
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, first);
+        QTest::mouseMove(view, last);
+        QTest::mouseMove(view, last + QPoint(0, pitch));
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, last + QPoint(0, pitch));
+    }
+    QCoreApplication::processEvents();
+    const QList<QColor> after = shownSquares(board);
+    for (int i = 0; i < 64; ++i)
+        QVERIFY2(after[i] == before[i],
+            qPrintable(QStringLiteral("column %1, row %2 shows %3, was %4")
+                           .arg(i % 8 + 1)
+                           .arg(i / 8 + 1)
+                           .arg(after[i].name(), before[i].name())));
 }
 
 VELMORA_TEST_MAIN(TestAppearance)
