@@ -245,6 +245,7 @@ private slots:
     void descriptionShowsEveryLineAsWritten();
     void boardSelectionKeepsEverySquaresColour_data();
     void boardSelectionKeepsEverySquaresColour();
+    void boardFocusRingIsTwoPixelsWide();
     void boardNeverHidesASquare_data();
     void boardNeverHidesASquare();
 
@@ -653,6 +654,52 @@ QList<QColor> shownSquares(TStringGrid *board)
 }
 
 } // namespace
+
+// The square the keyboard is on shows a ring at least two device pixels wide on every side,
+// at 3:1 or more against its fill, outside the selection's frame.
+void TestAppearance::boardFocusRingIsTwoPixelsWide()
+{
+    auto form = makeShownForm();
+    QTest::mouseClick(form->CoveringBtn, Qt::LeftButton);
+    TStringGrid *board = form->StringGrid2;
+    const int pitch = board->DefaultColWidth() + 1;
+    QTest::mouseClick(
+        board->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(pitch + pitch / 2, pitch / 2));
+    QVERIFY(board->hasFocus() && board->currentIndex().column() == 1);
+    const QImage image = board->viewport()->grab().toImage();
+    const qreal dpr = image.devicePixelRatio();
+    const QRect square = devicePixels(
+        board->viewport(), board->viewport(), QRect(pitch, 0, pitch - 1, pitch - 1), dpr);
+    const QColor fill = mostCommon(image, square);
+    // How many pixels from the edge inward stand out from the fill; the widest of a few places
+    // along the side, since the ring is dashed.
+    const auto widthAt = [&](QPoint at, QPoint inward) {
+        int width = 0;
+        for (; width < square.width() / 4 && contrastRatio(image.pixel(at), fill) >= 3;
+             at += inward)
+            ++width;
+        return width;
+    };
+    const struct
+    {
+        const char *side;
+        QPoint from;
+        QPoint along;
+        QPoint inward;
+    } sides[] = { { "left", square.topLeft(), { 0, 1 }, { 1, 0 } },
+        { "right", square.topRight(), { 0, 1 }, { -1, 0 } },
+        { "top", square.topLeft(), { 1, 0 }, { 0, 1 } },
+        { "bottom", square.bottomLeft(), { 1, 0 }, { 0, -1 } } };
+    for (const auto &[side, from, along, inward] : sides) {
+        int widest = 0;
+        for (int i = square.width() / 4; i < square.width() * 3 / 4; ++i)
+            widest = std::max(widest, widthAt(from + along * i, inward));
+        QVERIFY2(widest >= 2,
+            qPrintable(QStringLiteral("the ring's %1 side is %2 device pixels wide")
+                           .arg(QLatin1String(side))
+                           .arg(widest)));
+    }
+}
 
 void TestAppearance::boardNeverHidesASquare_data()
 {

@@ -60,8 +60,8 @@ void BoardPainter::paintArea(
     device.fill(area, squareColours(cell).first);
 }
 
-// The selection is an inset frame and the focus a dotted ring, both in the colour that stands
-// out from the square: every square keeps its fill, and no selection looks like a solution.
+// The selection is an inset frame and the focus a ring along the edge, both in the colour that
+// stands out from the square: every square keeps its fill, and no selection looks like a solution.
 void BoardPainter::paintText(QPainter &painter, const QRect &rect, const TCellState &cell,
     const QPalette &, const QFont &font) const
 {
@@ -84,8 +84,14 @@ void BoardPainter::paintText(QPainter &painter, const QRect &rect, const TCellSt
         painter.drawRect(rect.adjusted(4, 4, -4, -4));
     }
     if (cell.focused) {
-        painter.setPen(QPen(ink, 1, Qt::DotLine));
-        painter.drawRect(rect.adjusted(1, 1, -2, -2));
+        // Two device pixels at every scale along the square's edge, in dashes, so that the
+        // square keeps its fill: the selection's frame stands inside it.
+        const qreal width = 2 / painter.device()->devicePixelRatioF();
+        QPen ring(ink, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+        ring.setDashPattern({ 3 / width, 2 / width });
+        painter.setPen(ring);
+        painter.drawRect(
+            QRectF(rect).adjusted(width / 2, width / 2, -1 - width / 2, -1 - width / 2));
     }
 }
 
