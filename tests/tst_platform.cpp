@@ -406,9 +406,19 @@ void TestPlatform::copiedCellFollowsALookChange()
     PixelDifference difference;
     WAIT_VERIFY2((difference = serverAgainstRender(shown.window)).count == 0,
         qPrintable(difference.describe()), 10000);
-    shown.writeInAHandler({ { 0, 1, "3 fits" } });
-    WAIT_VERIFY2((difference = serverAgainstRender(shown.window)).count == 0,
-        qPrintable(difference.describe()), 10000);
+    // Compared as soon as the held repaint is made, before the dispatch: a repaint that Qt
+    // itself has pending after the change (a font's relayout) must not be what mends it.
+    {
+        const TApplication::HandlerScope handler;
+        shown.grid->setCells(0, 1, "3 fits");
+        TApplication::instance().makeHeldRepaints();
+        difference = serverAgainstRender(shown.window);
+    }
+    // Elsewhere than on X a write is an update, which the event loop makes.
+    if (QGuiApplication::platformName() != "xcb")
+        WAIT_VERIFY2((difference = serverAgainstRender(shown.window)).count == 0,
+            qPrintable(difference.describe()), 10000);
+    QVERIFY2(difference.count == 0, qPrintable(difference.describe()));
 }
 
 // A handler that writes a cell and then waits in an event loop of its own shows the new text
