@@ -62,8 +62,10 @@ start_xvfb() {
     local depth=$1 size
     need Xvfb xvfb
     need xprop x11-utils
-    size=$(awk -v scale="${QT_SCALE_FACTOR:-1}" \
-        'BEGIN { if (scale < 1) scale = 1; printf "%dx%d", 1280 * scale, 1024 * scale }')
+    # VELMORA_XVFB_MONITORS=2 makes the screen two monitors side by side, LEFT and RIGHT.
+    local monitors=${VELMORA_XVFB_MONITORS:-1}
+    size=$(awk -v scale="${QT_SCALE_FACTOR:-1}" -v monitors="$monitors" \
+        'BEGIN { if (scale < 1) scale = 1; printf "%dx%d", 1280 * scale * monitors, 1024 * scale }')
     Xvfb -displayfd 4 -screen 0 "${size}x$depth" -nolisten tcp -noreset \
         4>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
     xvfb_pid=$!
@@ -71,6 +73,12 @@ start_xvfb() {
     export DISPLAY=":$(cat "$runtime/display")"
     wait_until "Xvfb on $DISPLAY served no client" xprop -root -display "$DISPLAY" _XVFB_PROBE \
         >/dev/null 2>&1
+    if [ "$monitors" = 2 ]; then
+        need xrandr x11-xserver-utils
+        # LEFT takes the server's one output, in place of the monitor made for it.
+        xrandr --setmonitor LEFT 1280/338x1024/270+0+0 screen >/dev/null
+        xrandr --setmonitor RIGHT 1280/338x1024/270+1280+0 none >/dev/null
+    fi
 }
 
 case $platform in

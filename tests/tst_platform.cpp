@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -267,7 +268,8 @@ void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows()
         qPrintable(difference.describe()), 10000);
 }
 
-using LookChange = std::function<void(TStringGrid &)>;
+// Changes how a grid looks; false where it cannot here.
+using LookChange = std::function<bool(TStringGrid &)>;
 Q_DECLARE_METATYPE(LookChange)
 
 namespace {
@@ -359,26 +361,48 @@ void TestPlatform::copiedCellFollowsALookChange_data()
     QPalette dark;
     dark.setColor(QPalette::Base, QColor(30, 30, 60));
     dark.setColor(QPalette::Text, QColor(250, 240, 120));
-    QTest::newRow("the widget's palette")
-        << LookChange([dark](TStringGrid &grid) { grid.setPalette(dark); });
-    QTest::newRow("the application's palette")
-        << LookChange([dark](TStringGrid &) { QApplication::setPalette(dark); });
+    QTest::newRow("the widget's palette") << LookChange([dark](TStringGrid &grid) {
+        grid.setPalette(dark);
+        return true;
+    });
+    QTest::newRow("the application's palette") << LookChange([dark](TStringGrid &) {
+        QApplication::setPalette(dark);
+        return true;
+    });
     QTest::newRow("the font") << LookChange([](TStringGrid &grid) {
         QFont bold = grid.font();
         bold.setBold(true);
         bold.setPointSize(bold.pointSize() + 3);
         grid.setFont(bold);
+        return true;
     });
-    QTest::newRow("the layout direction")
-        << LookChange([](TStringGrid &grid) { grid.setLayoutDirection(Qt::RightToLeft); });
+    QTest::newRow("the layout direction") << LookChange([](TStringGrid &grid) {
+        grid.setLayoutDirection(Qt::RightToLeft);
+        return true;
+    });
     QTest::newRow("the style") << LookChange([](TStringGrid &) {
         // A style reaches the cells through the palette it polishes.
         QApplication::setStyle(new TintedStyle);
+        return true;
     });
-    QTest::newRow("the disabled state")
-        << LookChange([](TStringGrid &grid) { grid.setEnabled(false); });
+    QTest::newRow("the disabled state") << LookChange([](TStringGrid &grid) {
+        grid.setEnabled(false);
+        return true;
+    });
     QTest::newRow("a style sheet") << LookChange([](TStringGrid &grid) {
         grid.setStyleSheet(QStringLiteral("QTableView { background: #204020; color: #ffd0ff; }"));
+        return true;
+    });
+    QTest::newRow("a move to a screen of another scale") << LookChange([](TStringGrid &grid) {
+        QWidget &window = *grid.window();
+        const qreal scale = window.devicePixelRatio();
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        const auto other = std::find_if(screens.begin(), screens.end(),
+            [scale](const QScreen *screen) { return screen->devicePixelRatio() != scale; });
+        if (other == screens.end())
+            return false;
+        window.move((*other)->geometry().topLeft() + QPoint(20, 20));
+        return QTest::qWaitFor([&] { return window.devicePixelRatio() != scale; }, 10000);
     });
 }
 
@@ -398,7 +422,8 @@ void TestPlatform::copiedCellFollowsALookChange()
     shown.writeInAHandler({ { 0, 1, "3 fits" }, { 0, 1, "" }, { 0, 1, "3 fits" } });
     const QImage before = shown.grid->viewport()->grab().toImage();
     shown.writeInAHandler({ { 0, 1, "" } });
-    change(*shown.grid);
+    if (!change(*shown.grid))
+        QSKIP("Needs a second screen of another scale: the set-up xcb_two_scales_tst_platform.");
     shown.grid->setCells(0, 1, "3 fits");
     // The text, drawn once in the new look, is known there: its rewrite repaints its ink alone.
     WAIT_VERIFY2(shown.grid->viewport()->grab().toImage() != before, "the change shows", 5000);
