@@ -106,8 +106,10 @@ void TestWindowManager::laterMovesAreTheUsers()
     QVERIFY(centring);
     WAIT_VERIFY(!centring->isAwaitingFrame(), 60000);
     QVERIFY(frameOnServer(form->winId()).size() != form->size());
-    // A move places the frame where Qt knows it: the test moves once Qt knows the frame too.
-    WAIT_VERIFY(form->frameGeometry() != form->geometry(), 60000);
+    // A move places the frame where Qt knows it: the test moves once Qt knows the frame as the
+    // server has it. Knowing some frame is not enough: on a loaded machine Qt can still hold
+    // the manager's first, smaller extents, and the move then lands the frame short of (40, 30).
+    WAIT_VERIFY(form->frameGeometry() == frameOnServer(form->winId()), 60000);
     form->move(40, 30);
     WAIT_COMPARE(frameOnServer(form->winId()).topLeft(), QPoint(40, 30), 60000);
     QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
