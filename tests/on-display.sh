@@ -20,10 +20,13 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 server=
 manager=
-# The window manager, or the X server under a nested compositor, goes last.
+xvfb_pid=
+# The window manager, or the X server under a nested compositor, goes last; an Xvfb that a
+# failed start left unnamed goes too.
 cleanup() {
     [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
     [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$runtime"
 }
 trap cleanup EXIT
