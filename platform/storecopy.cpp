@@ -5,7 +5,6 @@
 #include "storecopy.h"
 
 #include <QBackingStore>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
@@ -69,12 +68,8 @@ void copyRows(QImage &image, const QPoint &to, const QImage &drawn, const QRect 
 
 QImage::Format StoreCopy::format(const QWidget &widget) const
 {
-    const QWidget &window = *widget.window();
-    const qreal scale = window.devicePixelRatio();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || scale != std::floor(scale)
-        || !window.windowHandle() || !window.backingStore())
-        return QImage::Format_Invalid;
-    return m_storeFormat;
+    const qreal scale = widget.window()->devicePixelRatio();
+    return scale == std::floor(scale) ? m_storeFormat : QImage::Format_Invalid;
 }
 
 bool StoreCopy::canCopy(const QWidget &widget, const QRect &cell)
@@ -92,14 +87,13 @@ bool StoreCopy::copyDrawn(
     if (!store || drawn.devicePixelRatio() != scale || drawn.size() != cell.size() * scale)
         return false;
     const QPoint offset = widget.mapTo(&window, QPoint());
-    const QRegion inCell = area & cell;
-    const QRegion marked = inCell.translated(offset);
+    const QRegion marked = area.translated(offset);
     store->beginPaint(marked);
     QPaintDevice *device = store->paintDevice();
     // Later cells are drawn in the store's own format, and copied as bytes.
     if (device && device->devType() == QInternal::Image)
         m_storeFormat = static_cast<QImage *>(device)->format();
-    for (const QRect &rect : inCell) {
+    for (const QRect &rect : area) {
         const QRect from((rect.topLeft() - cell.topLeft()) * scale, rect.size() * scale);
         const QPoint to = (rect.topLeft() + offset) * scale;
         if (QImage *image = writableImage(device, drawn, QRect(to, from.size()))) {

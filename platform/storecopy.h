@@ -18,10 +18,10 @@ class QWidget;
 class StoreCopy
 {
 public:
-    // The format in which a widget's pixels are copied, or none where they are not: not X, a
-    // scale of a fraction of a pixel, a window with no backing store yet.
+    // The format in which a widget's pixels are copied, or none at a scale of a fraction of a
+    // pixel, where a cell's pixels depend on where it stands.
     QImage::Format format(const QWidget &widget) const;
-    // Copies an area of a cell, both in the widget's coordinates, from the cell's pixels drawn
+    // Copies an area inside a cell, both in the widget's coordinates, from the cell's pixels drawn
     // at the widget's scale, if every pixel there shows the widget itself: inside it and all its
     // parents, under no sibling or child. The pixels are asked for only then. False, with
     // nothing copied, where it cannot.
