@@ -102,18 +102,16 @@ void TApplication::Run()
 {
     if (m_mainForm)
         m_mainForm->show();
+    if (m_terminated)
+        return;
     QEventLoop loop;
     m_mainLoop = &loop;
-    while (!m_terminated) {
-        const int code = loop.exec();
-        // Qt ends the loop itself where it cannot go on: Qt 6.11 does so on a broken X
-        // connection, where earlier versions ended the process.
-        if (!m_terminated) {
-            m_exitCode = code;
-            break;
-        }
-    }
+    const int code = loop.exec();
     m_mainLoop = nullptr;
+    // Qt ends the loop itself where it cannot go on: Qt 6.11 does so on a broken X connection,
+    // where earlier versions ended the process.
+    if (!m_terminated)
+        m_exitCode = code;
 }
 
 void TApplication::ProcessMessages()
