@@ -18,10 +18,6 @@ debian_mirror() {
     echo "${uri:-http://deb.debian.org/debian}"
 }
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
 # make_root SUITE [NAME]: the root build/roots/NAME (NAME defaults to SUITE), made once.
 make_root() {
     local suite=$1 dir=$ROOTS/${2:-$1}
