@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -185,4 +186,17 @@ PixelDifference serverAgainstRender(QWidget &window)
                 difference.where |= QRect(x, y, 1, 1);
             }
     return difference;
+}
+
+bool serverShowsARender(QWidget &window, PixelDifference &difference)
+{
+    return (difference = serverAgainstRender(window)).count == 0;
+}
+
+void turnWheelDown(QWidget *widget, QPoint at)
+{
+    const QPointF where(at);
+    QWheelEvent wheel(where, widget->mapToGlobal(where), QPoint(), QPoint(0, -120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
 }

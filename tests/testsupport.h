@@ -97,6 +97,10 @@ struct PixelDifference
 };
 // Compared as the window's screen shows colours: a 16-bit screen holds a render as it shows it.
 PixelDifference serverAgainstRender(QWidget &window);
+// Whether the server shows what a render shows; where not, the difference says where.
+bool serverShowsARender(QWidget &window, PixelDifference &difference);
+// One notch of a mouse wheel, turned down over a point of a widget.
+void turnWheelDown(QWidget *widget, QPoint at);
 
 #define VELMORA_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char *argv[])                                                               \

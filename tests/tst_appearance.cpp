@@ -18,8 +18,6 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include <QWheelEvent>
-
 #include <cmath>
 
 namespace {
@@ -724,10 +722,7 @@ void TestAppearance::boardNeverHidesASquare()
     const QPoint first(pitch / 2, pitch / 2);
     const QPoint last(7 * pitch + pitch / 2, 7 * pitch + pitch / 2);
     if (how == "wheel") {
-        const QPointF at(first);
-        QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-            Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(view, &wheel);
+        turnWheelDown(view, first);
     } else if (how == "keys") {
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, first);
         for (int row = 1; row < 8; ++row)

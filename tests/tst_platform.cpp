@@ -264,8 +264,7 @@ void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows()
     if (exposed)
         coverAndUncover();
     PixelDifference difference;
-    WAIT_VERIFY2((difference = serverAgainstRender(window)).count == 0,
-        qPrintable(difference.describe()), 10000);
+    WAIT_VERIFY2(serverShowsARender(window, difference), qPrintable(difference.describe()), 10000);
 }
 
 // Changes how a grid looks; false where it cannot here.
@@ -351,8 +350,8 @@ void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
         QCOMPARE(after.repainted - before.repainted, 5u);
     }
     PixelDifference difference;
-    WAIT_VERIFY2((difference = serverAgainstRender(shown.window)).count == 0,
-        qPrintable(difference.describe()), 10000);
+    WAIT_VERIFY2(
+        serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
 }
 
 void TestPlatform::copiedCellFollowsALookChange_data()
@@ -429,8 +428,8 @@ void TestPlatform::copiedCellFollowsALookChange()
     WAIT_VERIFY2(shown.grid->viewport()->grab().toImage() != before, "the change shows", 5000);
     shown.grid->setCells(0, 1, "");
     PixelDifference difference;
-    WAIT_VERIFY2((difference = serverAgainstRender(shown.window)).count == 0,
-        qPrintable(difference.describe()), 10000);
+    WAIT_VERIFY2(
+        serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
     // Compared as soon as the held repaint is made, before the dispatch: a repaint that Qt
     // itself has pending after the change (a font's relayout) must not be what mends it.
     {
@@ -441,8 +440,8 @@ void TestPlatform::copiedCellFollowsALookChange()
     }
     // Elsewhere than on X a write is an update, which the event loop makes.
     if (QGuiApplication::platformName() != "xcb")
-        WAIT_VERIFY2((difference = serverAgainstRender(shown.window)).count == 0,
-            qPrintable(difference.describe()), 10000);
+        WAIT_VERIFY2(
+            serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
     QVERIFY2(difference.count == 0, qPrintable(difference.describe()));
 }
 
@@ -462,7 +461,7 @@ void TestPlatform::cellWrittenBeforeAModalDialogShowsWhileItIsOpen()
         dialog.setGeometry(shown.window.frameGeometry().right() + 40, 0, 80, 40);
         QTimer::singleShot(0, &dialog, [&] {
             shownWhileOpen = QTest::qWaitFor(
-                [&] { return (difference = serverAgainstRender(shown.window)).count == 0; }, 10000);
+                [&] { return serverShowsARender(shown.window, difference); }, 10000);
             dialog.reject();
         });
         dialog.exec();

@@ -6,7 +6,6 @@
 
 #include <QScreen>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 // The window on the display servers users have (an X server, a Wayland compositor): mapped,
 // centred where the platform lets a program place its window, and searching live.
@@ -37,24 +36,6 @@ private:
     std::unique_ptr<TForm1> form;
     const Qt::LayoutDirection startDirection = QGuiApplication::layoutDirection();
 };
-
-namespace {
-
-// One notch of a mouse wheel, turned down over the middle of a widget.
-void turnWheelDown(QWidget *widget)
-{
-    const QPointF at = QRectF(widget->rect()).center();
-    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &wheel);
-}
-
-bool serverShowsARender(QWidget &window, PixelDifference &difference)
-{
-    return (difference = serverAgainstRender(window)).count == 0;
-}
-
-} // namespace
 
 void TestRealDisplay::windowMapsCentredWithItsCaptionAndSize()
 {
@@ -139,13 +120,13 @@ void TestRealDisplay::wheelOverTheResults()
     if (duringSearch)
         app.setProcessMessagesHook([&] {
             if (app.processMessagesCount() - start == 100000)
-                turnWheelDown(results);
+                turnWheelDown(results, results->rect().center());
         });
     QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
     app.setProcessMessagesHook({});
     QCOMPARE(form->StringGrid1->Cells(1, 6), QString("80 fits"));
     if (!duringSearch)
-        turnWheelDown(results);
+        turnWheelDown(results, results->rect().center());
     QVERIFY(form->StringGrid1->verticalScrollBar()->value() > 0);
     PixelDifference difference;
     WAIT_VERIFY2(serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
