@@ -4,11 +4,13 @@
 
 #include "tapplication.h"
 
+#include "announcer.h"
 #include "tform.h"
 #include "windowsystemwatch.h"
 #include "x11connection.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QEventLoop>
 #include <QFont>
 #include <QMessageBox>
@@ -57,6 +59,7 @@ TApplication::TApplication(int &argc, char **argv)
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
         { QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
             QStringLiteral("DejaVu Sans") });
+    QAccessible::installFactory(&Announcer::accessibleInterface);
 }
 
 // Runs before the connection to the window system opens.

@@ -4,6 +4,7 @@
 
 #include "tlistbox.h"
 
+#include "currentitemspoken.h"
 #include "devicepixels.h"
 #include "dispatch.h"
 #include "erangeerror.h"
@@ -84,7 +85,10 @@ void TListBox::setItemHeight(int height)
 int TListBox::addLine(const QString &text)
 {
     ++m_programChanges;
-    addItem(text);
+    auto *item = new QListWidgetItem(text);
+    if (m_spokenLine)
+        item->setData(Qt::AccessibleTextRole, m_spokenLine(count(), text));
+    addItem(item);
     --m_programChanges;
     return count() - 1;
 }
@@ -104,6 +108,12 @@ bool TListBox::event(QEvent *event)
         return QListWidget::event(event);
     DevicePixels::paintFrame(*this, DevicePixels::lineColour(palette()));
     return true;
+}
+
+void TListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    speakCurrentItemOnEntry(this);
 }
 
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(

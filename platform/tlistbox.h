@@ -6,6 +6,8 @@
 
 #include <QListWidget>
 
+#include <functional>
+
 class TListBox;
 
 // The lines of a list box, counted from 0.
@@ -43,11 +45,17 @@ public:
     int ItemHeight() const { return m_itemHeight; }
     void setItemHeight(int height);
 
+    // What a screen reader says for a line added from now on, given its index and its text;
+    // without it, the text itself.
+    using SpokenLine = std::function<QString(int index, const QString &text)>;
+    void setSpokenLine(SpokenLine spoken) { m_spokenLine = std::move(spoken); }
+
 signals:
     void Click();
 
 protected:
     bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex &index, const QEvent *event = nullptr) const override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -60,4 +68,5 @@ private:
     int m_itemHeight = 13;
     int m_programChanges = 0;
     bool m_clickRaised = false;
+    SpokenLine m_spokenLine;
 };

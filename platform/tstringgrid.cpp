@@ -4,6 +4,7 @@
 
 #include "tstringgrid.h"
 
+#include "currentitemspoken.h"
 #include "devicepixels.h"
 #include "tapplication.h"
 #include "tgridheader.h"
@@ -224,6 +225,28 @@ bool TStringGrid::event(QEvent *event)
     DevicePixels::paintFrame(
         *this, m_cellPainter ? m_cellPainter->frame(colours) : lineColour(colours));
     return true;
+}
+
+void TStringGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    speakCurrentItemOnEntry(this);
+}
+
+// Qt's table view tells a screen reader that its new current cell has the focus, also while
+// another control has it: a column taken away by the program moves the current cell, and the
+// reader would follow a focus that never moved.
+void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void TStringGrid::setSpokenCell(SpokenCell spoken)
+{
+    m_model->setSpokenCell(std::move(spoken));
 }
 
 void TStringGrid::scrollContentsBy(int dx, int dy)

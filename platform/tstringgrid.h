@@ -14,6 +14,8 @@
 #include <QAccessible>
 #include <QTableView>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +64,11 @@ public:
     TScrollStyle ScrollBars() const { return m_scrollBars; }
     void setScrollBars(TScrollStyle style);
 
+    // What a screen reader says for a cell, given its column and row as Cells takes them; asked
+    // only when one reads the cell. Without it, the cell's text.
+    using SpokenCell = std::function<QString(int col, int row)>;
+    void setSpokenCell(SpokenCell spoken);
+
     // Paints the cells in the painter's look instead of as plain cells between lines.
     void setCellPainter(std::unique_ptr<TCellPainter> painter);
 
@@ -76,6 +83,8 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
         const QList<int> &roles = QList<int>()) override;
     void scrollContentsBy(int dx, int dy) override;

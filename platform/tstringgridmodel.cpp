@@ -87,9 +87,14 @@ int TStringGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant TStringGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (!index.isValid())
         return {};
-    return cell(index.column(), index.row() + m_fixedRows);
+    const int row = index.row() + m_fixedRows;
+    if (role == Qt::DisplayRole)
+        return cell(index.column(), row);
+    if (role == Qt::AccessibleTextRole)
+        return m_spokenCell ? m_spokenCell(index.column(), row) : cell(index.column(), row);
+    return {};
 }
 
 QVariant TStringGridModel::headerData(int section, Qt::Orientation orientation, int role) const

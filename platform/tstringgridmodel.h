@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <vector>
 
 // The texts of a string grid, column first. Columns removed by lowering the column count keep
@@ -27,6 +28,11 @@ public:
     void setGridRowCount(int count);
     int fixedRows() const { return m_fixedRows; }
     void setFixedRows(int count);
+    // What the accessible text of a cell is made from, given its column and grid row.
+    void setSpokenCell(std::function<QString(int col, int row)> spoken)
+    {
+        m_spokenCell = std::move(spoken);
+    }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -39,4 +45,5 @@ private:
     int m_colCount = 5;
     int m_rowCount = 5;
     int m_fixedRows = 1;
+    std::function<QString(int col, int row)> m_spokenCell;
 };
