@@ -88,6 +88,7 @@ void TForm1::ShowNewBest(std::int32_t depth)
         for (int c = 1; c <= 8; ++c)
             StringGrid2->setCells(c - 1, Solutions[v][c] - 1, number);
     }
+    AnnounceBest(depth);
 }
 
 // The covering search leaves the results grid with one column; a co-existing search started

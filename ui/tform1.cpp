@@ -12,6 +12,8 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     StringGrid2->setCellPainter(std::make_unique<BoardPainter>());
     FitFontToLayout();
+    SetUpSpokenTexts();
+    SetUpAnnouncements();
     // The results grid overlaps only the status bar and the description among the controls
     // after it: just under them, each of its repaints checks two siblings (docs/design.md).
     StringGrid1->stackUnder(StatusBar1);

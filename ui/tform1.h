@@ -4,9 +4,13 @@
 
 #pragma once
 
+#include "announcer.h"
 #include "tform.h"
 #include "types.h"
 #include "ui_tform1.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <cstdint>
 
@@ -45,6 +49,28 @@ private:
     void FitFontToLayout();
     // The text that most needed the font set smaller; empty where nothing did.
     QString FontShrunkFor;
+
+    // What a screen reader says for a line of the list, a cell of the results grid and a
+    // square of the board, where the text alone would not tell it.
+    void SetUpSpokenTexts();
+    static QString SpokenLine(int index, const QString &line);
+    QString SpokenResultsCell(int col, int row) const;
+    QString SpokenSquare(int col, int row) const;
+
+    // What each button found, said once its handler has shown it; during a co-existing search
+    // its start and its new bests, at most one a second.
+    void SetUpAnnouncements();
+    void AnnounceListed();
+    void AnnounceCover();
+    void AnnounceStop();
+    void AnnounceBest(std::int32_t depth);
+    void AnnounceSearchEnd();
+    void AnnounceNow(const QString &line);
+    QStringList ShownNumbers(int col) const;
+    Announcer *Announcements;
+    QElapsedTimer SinceAnnounced;
+    QTimer BestPending;
+    QString PendingBest;
 
     // Enumeration of all solutions.
     void ResetBoard();

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tform1.h"
+
+namespace {
+
+// How long a new best waits after the last line said, so that each is heard out.
+constexpr int BestInterval = 1000;
+
+QString SolutionsShareNoSquare(const QStringList &numbers)
+{
+    const QString members = numbers.join(QLatin1String(", "));
+    if (numbers.size() == 1)
+        return QStringLiteral("1 solution shares no square: ") + members;
+    return QStringLiteral("%1 solutions share no square: ").arg(numbers.size()) + members;
+}
+
+} // namespace
+
+// Each is connected after the handler of its button, so that it says what the handler showed;
+// a handler that failed says nothing more than its error.
+void TForm1::SetUpAnnouncements()
+{
+    Announcements = new Announcer(this);
+    BestPending.setSingleShot(true);
+    // A coarse timer may fire a little early.
+    BestPending.setTimerType(Qt::PreciseTimer);
+    connect(&BestPending, &QTimer::timeout, this, [this] { AnnounceNow(PendingBest); });
+    connect(WirthBtn, &TButton::Click, this, &TForm1::AnnounceListed);
+    connect(CoexistingBtn, &TButton::Click, this, &TForm1::AnnounceSearchEnd);
+    connect(StopBtn, &TButton::Click, this, &TForm1::AnnounceStop);
+    connect(CoveringBtn, &TButton::Click, this, &TForm1::AnnounceCover);
+}
+
+void TForm1::AnnounceNow(const QString &line)
+{
+    BestPending.stop();
+    SinceAnnounced.start();
+    Announcements->announce(line);
+}
+
+void TForm1::AnnounceListed()
+{
+    AnnounceNow(QStringLiteral("%1 solutions listed").arg(ListBox1->Items().Count() - 1));
+}
+
+void TForm1::AnnounceCover()
+{
+    const QStringList cover = ShownNumbers(0);
+    AnnounceNow(QStringLiteral("%1 solutions cover the board: ").arg(cover.size())
+        + cover.join(QLatin1String(", ")));
+}
+
+// A running search tells its own end once Stop has ended it.
+void TForm1::AnnounceStop()
+{
+    if (RunningSearches == 0)
+        AnnounceNow(QStringLiteral("No search is running"));
+}
+
+// A search's first best is its start. A later one waits until a second has passed since the
+// last line said, and only the newest that waited is said.
+void TForm1::AnnounceBest(std::int32_t depth)
+{
+    if (depth == 1) {
+        AnnounceNow(QStringLiteral("Searching for the largest set of co-existing solutions"));
+        return;
+    }
+    PendingBest = QStringLiteral("Best so far: %1 solutions").arg(depth);
+    const qint64 waited = SinceAnnounced.isValid() ? SinceAnnounced.elapsed() : BestInterval;
+    if (waited >= BestInterval)
+        AnnounceNow(PendingBest);
+    else if (!BestPending.isActive())
+        BestPending.start(static_cast<int>(BestInterval - waited));
+}
+
+// What the search ended with, as its grid shows it; a covering result shown meanwhile leaves no
+// set on show to tell.
+void TForm1::AnnounceSearchEnd()
+{
+    const QString end
+        = Tag != 0 ? QStringLiteral("Search stopped") : QStringLiteral("Search complete");
+    if (!ShowsCoexistingLayout()) {
+        AnnounceNow(end);
+        return;
+    }
+    const QStringList best = ShownNumbers(1);
+    if (best.isEmpty())
+        AnnounceNow(end);
+    else if (Tag != 0)
+        AnnounceNow(end + QStringLiteral(". Best so far, ") + SolutionsShareNoSquare(best));
+    else
+        AnnounceNow(end + QStringLiteral(": ") + SolutionsShareNoSquare(best));
+}
+
+// The solution numbers a results column shows, top down, without " fits".
+QStringList TForm1::ShownNumbers(int col) const
+{
+    QStringList numbers;
+    for (int r = 1; r <= StringGrid1->RowCount() - 1; ++r) {
+        QString text = StringGrid1->Cells(col, r);
+        if (text.isEmpty())
+            continue;
+        if (text.endsWith(FitsSuffix))
+            text.chop(FitsSuffix.size());
+        numbers.append(text);
+    }
+    return numbers;
+}
