@@ -4,13 +4,20 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Reads the running program as a screen reader does, through AT-SPI: finds each control by
+"""Reads the program as a screen reader does, through AT-SPI: starts it, finds each control by
 its accessible name, presses "Find all solutions" through its action, selects a line and reads
-back the list and the board."""
+back the list and the board.
+
+    atspi_check.py PROGRAM"""
+import os
+import subprocess
 import sys
 import time
 
-import pyatspi
+try:
+    import pyatspi
+except ImportError:
+    sys.exit("atspi_check.py: pyatspi is missing: install the Debian package python3-pyatspi")
 
 EXPECTED_NAMES = [
     "Find all solutions", "Solution list", "Find largest set of co-existing solutions",
@@ -47,7 +54,18 @@ def wait_for(condition, what, timeout=60.0):
 
 
 def main():
-    app = find_app(sys.argv[1] if len(sys.argv) > 1 else "velmora")
+    # Qt's bridge listens from the start, without waiting for a screen reader to announce itself.
+    program = subprocess.Popen([sys.argv[1]],
+                               env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    try:
+        check()
+    finally:
+        program.terminate()
+        program.wait(timeout=60)
+
+
+def check():
+    app = find_app("velmora")
     controls = {name: find(app, name) for name in EXPECTED_NAMES}
     print("found every control by name:", ", ".join(EXPECTED_NAMES))
     listbox = controls["Solution list"]
@@ -60,7 +78,9 @@ def main():
     action.doAction(names.index("Press") if "Press" in names else 0)
     wait_for(lambda: listbox.childCount >= 93, "the 93 lines")
     lines = [listbox.getChildAtIndex(i).name for i in range(93)]
-    if lines[0] != "Rows by column" or lines[1] != "1: 15863724" or lines[92] != "92: 84136275":
+    if not lines[0].startswith("Rows by column: ") \
+            or lines[1] != "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4" \
+            or lines[92] != "solution 92: rows 8, 4, 1, 3, 6, 2, 7, 5":
         sys.exit("unexpected lines: %r ... %r" % (lines[:2], lines[92]))
     print("list reads", lines[0], "|", lines[1], "| ... |", lines[92])
 
@@ -71,7 +91,12 @@ def main():
         return [[board.getAccessibleAt(r, c).name for c in range(8)] for r in range(8)]
 
     expected = {(0, 0), (4, 1), (7, 2), (5, 3), (2, 4), (6, 5), (1, 6), (3, 7)}
-    wait_for(lambda: all((board_cells()[r][c] == "1") == ((r, c) in expected)
+
+    def square(r, c):
+        return "column %d, row %d, %s" % (c + 1, r + 1,
+                                          "solution 1" if (r, c) in expected else "empty")
+
+    wait_for(lambda: all(board_cells()[r][c] == square(r, c)
                          for r in range(8) for c in range(8)), "solution 1 on the board")
     print("board reads solution 1 on its eight squares")
     print("1 passed, 0 failed")

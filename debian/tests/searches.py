@@ -59,21 +59,30 @@ def main():
     press(wirth)
     wait_for("the 92 solutions", lambda: listbox.childCount == 93)
     lines = [listbox.getChildAtIndex(i).name for i in (0, 1, 92)]
-    if lines != ["Rows by column", "1: 15863724", "92: 84136275"]:
+    if lines != ["Rows by column: each solution gives the row of its queen in columns 1 to 8",
+                 "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4",
+                 "solution 92: rows 8, 4, 1, 3, 6, 2, 7, 5"]:
         sys.exit("the list reads %r" % lines)
     print("Find all solutions: 92 solutions,", " | ".join(lines))
 
     coexisting = control(velmora, "Find largest set of co-existing solutions")
     press(coexisting)
-    six = ["2 fits", "10 fits", "16 fits", "30 fits", "51 fits", "80 fits"]
+    six = ["Best so far, %d fits" % n for n in (2, 10, 16, 30, 51, 80)]
     wait_for("the end of the co-existing search",
              lambda: enabled(wirth) and column(results, 1, 6) == six)
-    print("co-existing search: six solutions,", ", ".join(six))
+    print("co-existing search: six solutions,", " | ".join(six))
 
     press(control(velmora, "Find smallest set of covering solutions"))
-    twelve = wait_for("the twelve members of the cover",
-                      lambda: all(column(results, 0, 12)) and column(results, 0, 12))
-    squares = {board.queryTable().getAccessibleAt(r, c).name for r in range(8) for c in range(8)}
+    # Each results cell says its heading first, each square where it stands.
+    def cover():
+        cells = column(results, 0, 12)
+        if all(cell.startswith("Best set, ") and cell != "Best set, empty" for cell in cells):
+            return [cell[len("Best set, "):] for cell in cells]
+        return None
+
+    twelve = wait_for("the twelve members of the cover", cover)
+    squares = {board.queryTable().getAccessibleAt(r, c).name.rpartition("solution ")[2]
+               for r in range(8) for c in range(8)}
     if len(twelve) != 12 or squares != set(twelve):
         sys.exit("the cover reads %r, the board %r" % (twelve, sorted(squares)))
     print("covering search: twelve solutions,", ", ".join(twelve), "on all 64 squares")

@@ -1,0 +1,341 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+
+namespace {
+
+// One event the window told a screen reader: what it came from, and the accessible name then.
+struct Told
+{
+    QAccessible::Event type;
+    QObject *object;
+    int child;
+    QString name;
+    qint64 atMs;
+};
+
+// Stands in for the screen reader's bridge, recording what the window tells it; the test is the
+// only one listening, as a screen reader would be.
+class ScreenReaderEar
+{
+public:
+    ScreenReaderEar()
+        : m_wasActive(QAccessible::isActive())
+    {
+        s_ear = this;
+        m_clock.start();
+        m_previous = QAccessible::installUpdateHandler(&ScreenReaderEar::hear);
+        QAccessible::setActive(true);
+    }
+    ~ScreenReaderEar()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        QAccessible::setActive(m_wasActive);
+        s_ear = nullptr;
+    }
+
+    // The lines announced so far, and when.
+    QList<Told> announcements() const
+    {
+        QList<Told> lines;
+        for (const Told &told : m_told)
+            if (told.type == QAccessible::ObjectShow && qobject_cast<Announcer *>(told.object))
+                lines.append(told);
+        return lines;
+    }
+    QStringList announced() const
+    {
+        QStringList lines;
+        for (const Told &told : announcements())
+            lines.append(told.name);
+        return lines;
+    }
+    QList<Told> focusesOn(QObject *object) const
+    {
+        QList<Told> focuses;
+        for (const Told &told : m_told)
+            if (told.type == QAccessible::Focus && told.object == object)
+                focuses.append(told);
+        return focuses;
+    }
+    void forget() { m_told.clear(); }
+
+private:
+    static void hear(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *source = event->accessibleInterface();
+        QString name = source ? source->text(QAccessible::Name) : QString();
+        s_ear->m_told.append(
+            { event->type(), event->object(), event->child(), name, s_ear->m_clock.elapsed() });
+    }
+
+    static inline ScreenReaderEar *s_ear = nullptr;
+    bool m_wasActive;
+    QAccessible::UpdateHandler m_previous;
+    QElapsedTimer m_clock;
+    QList<Told> m_told;
+};
+
+QString accessibleName(QWidget *view, int row, int col)
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(row, col);
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
+}
+
+// The board's squares as a screen reader reads them, row by row from the top.
+QStringList spokenSquares(TForm1 &form)
+{
+    QStringList squares;
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            squares.append(accessibleName(form.StringGrid2, r, c));
+    return squares;
+}
+
+// What each square must say, given the board's texts as boardTexts() reads them.
+QStringList expectedSquares(const QStringList &board)
+{
+    QStringList squares;
+    for (int r = 0; r < 8; ++r) {
+        const QStringList texts = board[r].split(',');
+        for (int c = 0; c < 8; ++c)
+            squares.append(QStringLiteral("column %1, row %2, ").arg(c + 1).arg(r + 1)
+                + (texts[c].isEmpty() ? QStringLiteral("empty") : "solution " + texts[c]));
+    }
+    return squares;
+}
+
+} // namespace
+
+class TestSpoken : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { failOnQtWarnings(); }
+    void listLinesSayTheirRows_data();
+    void listLinesSayTheirRows();
+    void squaresSayWhereTheyStand_data();
+    void squaresSayWhereTheyStand();
+    void resultsCellsSayTheirHeading();
+    void buttonsAnnounceWhatTheyFound_data();
+    void buttonsAnnounceWhatTheyFound();
+    void aSearchAnnouncesAtMostOneBestASecond();
+    void enteringAViewTellsItsCurrentItem_data();
+    void enteringAViewTellsItsCurrentItem();
+    void theFocusStaysWhereTheUserLeftIt();
+};
+
+void TestSpoken::listLinesSayTheirRows_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("the heading") << 0
+                                 << "Rows by column: each solution gives the row of its queen in "
+                                    "columns 1 to 8";
+    QTest::newRow("the first") << 1 << "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4";
+    QTest::newRow("the fifth") << 5 << "solution 5: rows 2, 4, 6, 8, 3, 1, 7, 5";
+    QTest::newRow("the last") << 92 << "solution 92: rows 8, 4, 1, 3, 6, 2, 7, 5";
+}
+
+// Read as one number, "5: 24683175" would be heard as millions; each row is said on its own.
+void TestSpoken::listLinesSayTheirRows()
+{
+    QFETCH(int, line);
+    QFETCH(QString, spoken);
+    const auto form = makeListedForm();
+    QCOMPARE(form->ListBox1->Items()[line], expectedListLines()[line]);
+    QCOMPARE(accessibleName(form->ListBox1, line, 0), spoken);
+}
+
+void TestSpoken::squaresSayWhereTheyStand_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("a solution chosen in the list") << "list";
+    QTest::newRow("the covering set") << "covering";
+    QTest::newRow("the co-existing set") << "co-existing";
+}
+
+// Every square says its column and row, counted from 1 at the top left, and what stands on it.
+void TestSpoken::squaresSayWhereTheyStand()
+{
+    QFETCH(QString, button);
+    const auto form = makeListedForm();
+    if (button == "list")
+        clickListLine(form->ListBox1, 5);
+    else if (button == "covering")
+        QTest::mouseClick(form->CoveringBtn, Qt::LeftButton);
+    else
+        writeCoexistingResult(*form);
+    const QStringList board = boardTexts(form->StringGrid2);
+    QCOMPARE(spokenSquares(*form), expectedSquares(board));
+    if (button == "list")
+        QCOMPARE(accessibleName(form->StringGrid2, 1, 0), "column 1, row 2, solution 5");
+}
+
+// A results cell says its column's heading with its text; before any search the headings are
+// blank, and a cell says its text alone.
+void TestSpoken::resultsCellsSayTheirHeading()
+{
+    const auto form = makeShownForm();
+    QCOMPARE(accessibleName(form->StringGrid1, 0, 0), "empty");
+    writeCoexistingResult(*form);
+    QCOMPARE(accessibleName(form->StringGrid1, 0, 1), "Best so far, 2 fits");
+    QCOMPARE(accessibleName(form->StringGrid1, 5, 1), "Best so far, 80 fits");
+    QCOMPARE(accessibleName(form->StringGrid1, 0, 0), "Current, empty");
+    form->StringGrid1->setCells(0, 3, "7 fits");
+    QCOMPARE(accessibleName(form->StringGrid1, 2, 0), "Current, 7 fits");
+}
+
+void TestSpoken::buttonsAnnounceWhatTheyFound_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("announced");
+    const QString cover = coverMembers().join(", ");
+    QTest::newRow("Find all") << "Find all" << QStringList { "92 solutions listed" };
+    QTest::newRow("the covering search")
+        << "covering" << QStringList { "12 solutions cover the board: " + cover };
+    QTest::newRow("Stop with no search running")
+        << "Stop" << QStringList { "No search is running" };
+    QTest::newRow("a complete co-existing search")
+        << "co-existing"
+        << QStringList { "Searching for the largest set of co-existing solutions",
+               "Search complete: 6 solutions share no square: 2, 10, 16, 30, 51, 80" };
+    // The set is the one its results column shows.
+    QTest::newRow("a search stopped at its third placement")
+        << "stopped"
+        << QStringList { "Searching for the largest set of co-existing solutions",
+               "Search stopped. Best so far, 3 solutions share no square: %shown" };
+    QTest::newRow("a search stopped at its first placement")
+        << "stopped at once"
+        << QStringList { "Searching for the largest set of co-existing solutions",
+               "Search stopped. Best so far, 1 solution shares no square: 1" };
+}
+
+// Each button's outcome is announced once its handler has shown it; a search says its start
+// and its end (the bests between are paced, and checked on their own).
+void TestSpoken::buttonsAnnounceWhatTheyFound()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, announced);
+    const auto form = makeShownForm();
+    ScreenReaderEar ear;
+    TApplication &app = TApplication::instance();
+    const auto unhook = qScopeGuard([&app] { app.setProcessMessagesHook({}); });
+    if (button == "Find all") {
+        QTest::mouseClick(form->WirthBtn, Qt::LeftButton);
+    } else if (button == "covering") {
+        QTest::mouseClick(form->CoveringBtn, Qt::LeftButton);
+    } else if (button == "Stop") {
+        QTest::mouseClick(form->StopBtn, Qt::LeftButton);
+    } else {
+        const quint64 start = app.processMessagesCount();
+        const quint64 stopAt = button == "stopped" ? 3 : button == "stopped at once" ? 1 : 0;
+        app.setProcessMessagesHook([&] {
+            if (stopAt != 0 && app.processMessagesCount() - start == stopAt)
+                QTest::mouseClick(form->StopBtn, Qt::LeftButton);
+        });
+        QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    }
+    QStringList shown;
+    for (int r = 1; r < form->StringGrid1->RowCount(); ++r)
+        if (const QString text = form->StringGrid1->Cells(1, r); !text.isEmpty())
+            shown.append(text.chopped(TForm1::FitsSuffix.size()));
+    announced.replaceInStrings("%shown", shown.join(", "));
+    QStringList heard = ear.announced();
+    heard.removeIf([](const QString &line) { return line.startsWith("Best so far: "); });
+    QCOMPARE(heard, announced);
+}
+
+// A new best is said a second after the line before it at the soonest, and the search as a
+// whole says only a few lines, not one a placement.
+void TestSpoken::aSearchAnnouncesAtMostOneBestASecond()
+{
+    const auto form = makeShownForm();
+    ScreenReaderEar ear;
+    QElapsedTimer searching;
+    searching.start();
+    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    const qint64 took = searching.elapsed();
+    const QList<Told> lines = ear.announcements();
+    QVERIFY2(lines.size() >= 2, qPrintable(ear.announced().join(" | ")));
+    for (int i = 1; i + 1 < lines.size(); ++i)
+        QVERIFY2(lines[i].atMs - lines[i - 1].atMs >= 1000,
+            qPrintable(QString("\"%1\" %2 ms after the line before")
+                           .arg(lines[i].name)
+                           .arg(lines[i].atMs - lines[i - 1].atMs)));
+    QVERIFY2(lines.size() <= 2 + took / 1000,
+        qPrintable(QString("%1 lines in %2 ms").arg(lines.size()).arg(took)));
+    qInfo("%lld ms: %s", took, qPrintable(ear.announced().join(" | ")));
+}
+
+void TestSpoken::enteringAViewTellsItsCurrentItem_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("the list") << "list" << 1
+                              << "Rows by column: each solution gives the row of its queen in "
+                                 "columns 1 to 8";
+    QTest::newRow("the results") << "results" << 3 << "empty";
+    QTest::newRow("the board") << "board" << 4 << "column 1, row 1, empty";
+}
+
+// Coming back into a view tells its current item after the view itself, as a move within it
+// would; Qt tells it only the first time, as it makes the first item current.
+void TestSpoken::enteringAViewTellsItsCurrentItem()
+{
+    QFETCH(QString, view);
+    QFETCH(int, tabs);
+    QFETCH(QString, spoken);
+    const auto form = makeListedForm();
+    QWidget *target = view == "list" ? static_cast<QWidget *>(form->ListBox1)
+        : view == "results"          ? form->StringGrid1
+                                     : form->StringGrid2;
+    form->WirthBtn->setFocus();
+    WAIT_VERIFY(form->WirthBtn->hasFocus(), 60000);
+    ScreenReaderEar ear;
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Tab);
+    WAIT_VERIFY(!target->hasFocus(), 60000);
+    ear.forget();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), target);
+    WAIT_VERIFY2(!ear.focusesOn(target).isEmpty() && ear.focusesOn(target).last().child >= 0,
+        "no focus told for the current item", 60000);
+    const Told last = ear.focusesOn(target).last();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(target);
+    QCOMPARE(table->child(last.child)->text(QAccessible::Name), spoken);
+}
+
+// A search and the covering search rewrite the results grid's columns while a button has the
+// focus; the grid must not tell a screen reader that it took the focus.
+void TestSpoken::theFocusStaysWhereTheUserLeftIt()
+{
+    const auto form = makeShownForm();
+    writeCoexistingResult(*form);
+    form->StringGrid1->setFocus();
+    WAIT_VERIFY(form->StringGrid1->hasFocus(), 60000);
+    QTest::keyClick(form->StringGrid1, Qt::Key_Right);
+    QCOMPARE(form->StringGrid1->currentIndex().column(), 1);
+    form->CoveringBtn->setFocus();
+    WAIT_VERIFY(form->CoveringBtn->hasFocus(), 60000);
+    ScreenReaderEar ear;
+    QTest::keyClick(form->CoveringBtn, Qt::Key_Space);
+    QCOMPARE(form->StringGrid1->ColCount(), 1);
+    QCOMPARE(form->StringGrid1->currentIndex().column(), 0);
+    QVERIFY(form->CoveringBtn->hasFocus());
+    QCOMPARE(ear.focusesOn(form->StringGrid1).size(), 0);
+}
+
+VELMORA_TEST_MAIN(TestSpoken)
+#include "tst_spoken.moc"
