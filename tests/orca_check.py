@@ -1,0 +1,166 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Uses the program as a blind user does: through the screen reader Orca (orcarun.py), by
+keyboard alone. Each step's keys must make Orca say the step's phrases, in order. Runs on the
+accessibility bus (on-accessibility-bus.sh), on X with a window manager.
+
+    orca_check.py PROGRAM
+
+Orca is started before the program once; then the program runs first, Orca starts after it,
+and stops and starts again."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
+from orcarun import DEADLINE, Orca, fail, prepare  # noqa: E402
+
+SIX = "2, 10, 16, 30, 51, 80"
+SOLUTION_1 = "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4"
+SOLUTION_2 = "solution 2: rows 1, 6, 8, 3, 7, 4, 2, 5"
+COVER = r"12 solutions cover the board: (\d+, ){11}\d+"
+
+# Each step: what the user does (xdotool's key names), and what Orca must then say, in order.
+# The focus starts on "Find all solutions"; the tab order runs from it through the list, the
+# co-existing search's button, the results, the board, Stop and the covering search's button.
+FIRST_STEPS = [
+    ("Find all", ["space"], [r"notification 92 solutions listed"]),
+    ("into the list", ["Tab"], [r"Solution list", r"List with 93 items",
+                                r"Rows by column: each solution gives the row of its queen"
+                                r" in columns 1 to 8"]),
+    ("down the list", ["Down"], [re.escape(SOLUTION_1)]),
+    ("down again", ["Down"], [re.escape(SOLUTION_2)]),
+    ("into the board", ["Tab", "Tab", "Tab"],
+     [r"Board", r"table with 8 rows 8 columns", r"column 1, row 1, solution 2"]),
+    ("across the board", ["Right"], [r"column 2, row 1, empty"]),
+    ("down the board", ["Down"], [r"column 2, row 2, empty"]),
+    ("back to the co-existing search", ["shift+Tab", "shift+Tab"],
+     [r"Find largest set of co-existing solutions push button"]),
+    ("a complete co-existing search", ["space"],
+     [r"notification Searching for the largest set of co-existing solutions",
+      r"notification Search complete: 6 solutions share no square: " + re.escape(SIX)]),
+    ("into the results", ["Tab"], [r"Results", r"Current, empty"]),
+    ("across the results", ["Right"], [r"Best so far, 2 fits"]),
+    ("down the results", ["Down"], [r"Best so far, 10 fits"]),
+    ("into the board again", ["Tab"], [r"column 2, row 2, solution (2|10|16|30|51|80)"]),
+    ("Stop with no search", ["Tab", "space"], [r"Stop push button",
+                                               r"notification No search is running"]),
+    ("the covering search", ["Tab", "space"],
+     [r"Find smallest set of covering solutions push button", r"notification " + COVER]),
+]
+STOP_STEPS = [
+    ("to the co-existing search", ["shift+Tab"] * 4,
+     [r"Find largest set of co-existing solutions push button"]),
+    ("a search stopped", ["space", "Tab", "Tab", "Tab", "space"],
+     [r"notification Searching for the largest set", r"Stop push button",
+      r"notification Search stopped\. Best so far, \d solutions? shares? no square: \d+"]),
+]
+LATE_STEPS = [
+    ("Find all, heard by a screen reader started after the program", ["space"],
+     [r"notification 92 solutions listed"]),
+    ("into the list", ["Tab"], [r"Solution list", r"Rows by column"]),
+    ("down the list", ["Down"], [re.escape(SOLUTION_1)]),
+]
+RESTARTED_STEPS = [
+    ("back to Find all, heard by a screen reader started again", ["shift+Tab"],
+     [r"Find all solutions push button"]),
+    ("Find all", ["space"], [r"notification 92 solutions listed"]),
+    ("into the board", ["Tab", "Tab", "Tab", "Tab"], [r"Board", r"column 1, row 1, solution 1"]),
+]
+
+
+def keep_logs(folder):
+    """VELMORA_ORCA_LOGS names a folder that keeps Orca's debug files."""
+    kept = os.environ.get("VELMORA_ORCA_LOGS")
+    if kept:
+        os.makedirs(kept, exist_ok=True)
+        for name in os.listdir(folder):
+            if name.endswith(".log"):
+                shutil.copy(os.path.join(folder, name), kept)
+
+
+def press(orca, keys):
+    """Presses the keys; what Orca says from now on is theirs (the rest of a row it was
+    reading, say, is not)."""
+    orca.heard = len(orca.spoken())
+    for key in keys:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+
+
+def run_steps(orca, steps, transcript):
+    for step, keys, phrases in steps:
+        press(orca, keys)
+        heard = orca.expect(step, phrases)
+        transcript.append("%-60s %s" % (step + " (" + " ".join(keys) + ")",
+                                        " | ".join(heard)))
+
+
+def check_search_pace(orca):
+    """During a search, Orca was told at most one line a second, not one a placement."""
+    told = [(at, text) for at, text in orca.spoken() if text.startswith("notification ")]
+    start = [i for i, (_, text) in enumerate(told) if "Searching for" in text][0]
+    end = [i for i, (_, text) in enumerate(told) if "Search complete" in text][0]
+    live = told[start:end]
+    for (before, _), (after, text) in zip(live, live[1:]):
+        if after - before < 0.8:
+            fail("during the search %r came %.2f s after the line before" % (text, after - before))
+    return len(live), told[end][0] - told[start][0]
+
+
+def start_program(program):
+    window = subprocess.Popen([program])
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velmora$"],
+                           stdout=subprocess.PIPE, text=True, timeout=DEADLINE)
+    if window.poll() is not None or not found.stdout.strip():
+        fail("the program's window never showed")
+    return window
+
+
+def end_program(window):
+    window.terminate()
+    window.wait(timeout=60)
+
+
+def check(program, folder, transcript):
+    """Orca first and the program after it; then the program first, and Orca after it, twice."""
+    orca = Orca(folder, "first")
+    window = subprocess.Popen([program])
+    orca.expect("the window opens", [r"^Velmora\.?$", r"Find all solutions push button"])
+    run_steps(orca, FIRST_STEPS, transcript)
+    lines, seconds = check_search_pace(orca)
+    print("a complete search told Orca %d lines in %.1f s" % (lines, seconds))
+    run_steps(orca, STOP_STEPS, transcript)
+    orca.stop()
+    end_program(window)
+
+    window = start_program(program)
+    orca = Orca(folder, "late")
+    run_steps(orca, LATE_STEPS, transcript)
+    orca.stop()
+    orca = Orca(folder, "again")
+    run_steps(orca, RESTARTED_STEPS, transcript)
+    orca.stop()
+    end_program(window)
+
+
+def main():
+    transcript = []
+    with tempfile.TemporaryDirectory() as folder:
+        prepare(folder, need=[("xdotool", "xdotool")])
+        try:
+            check(sys.argv[1], folder, transcript)
+        finally:
+            print("\n".join(transcript))
+            keep_logs(folder)
+    print("1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main()
