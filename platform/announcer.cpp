@@ -12,21 +12,32 @@ Announcer::Announcer(QWidget *parent)
     setObjectName(QStringLiteral("Announcer"));
     setFocusPolicy(Qt::NoFocus);
     hide();
+    for (QWidget *&line : m_lines) {
+        line = new QWidget(this);
+        line->setFocusPolicy(Qt::NoFocus);
+        line->hide();
+    }
 }
 
-// The line becomes the notification's name, then the notification appears. It never takes a
+// The line becomes a notification's name, then the notification appears. It never takes a
 // place on the screen: only the accessibility interfaces see it appear.
 void Announcer::announce(const QString &line)
 {
+    QWidget *notification = m_lines[static_cast<size_t>(m_count) % m_lines.size()];
     ++m_count;
-    setAccessibleName(line);
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    notification->setAccessibleName(line);
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
-QAccessibleInterface *Announcer::accessibleInterface(const QString &className, QObject *object)
+bool Announcer::isAnnouncement(const QObject *object)
 {
-    if (className != QLatin1String("Announcer") || !object || !object->isWidgetType())
+    return object && object->isWidgetType() && qobject_cast<const Announcer *>(object->parent());
+}
+
+QAccessibleInterface *Announcer::accessibleInterface(const QString &, QObject *object)
+{
+    if (!isAnnouncement(object))
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
 }

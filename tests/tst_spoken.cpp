@@ -45,7 +45,7 @@ public:
     {
         QList<Told> lines;
         for (const Told &told : m_told)
-            if (told.type == QAccessible::ObjectShow && qobject_cast<Announcer *>(told.object))
+            if (told.type == QAccessible::ObjectShow && Announcer::isAnnouncement(told.object))
                 lines.append(told);
         return lines;
     }
