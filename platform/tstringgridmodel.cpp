@@ -103,7 +103,9 @@ QVariant TStringGridModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     if (orientation == Qt::Horizontal)
         return m_fixedRows > 0 ? cell(section, 0) : QString();
-    return QString::number(section + m_fixedRows);
+    // The rows have no headings; the hidden header that sizes them would otherwise tell a
+    // screen reader a number of its own for each ("0 row header" on the board's top row).
+    return QString();
 }
 
 Qt::ItemFlags TStringGridModel::flags(const QModelIndex &index) const
