@@ -18,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.dont_write_bytecode = True  # nothing written beside the sources
 from orcarun import DEADLINE, Orca, fail, prepare  # noqa: E402
@@ -25,54 +26,66 @@ from orcarun import DEADLINE, Orca, fail, prepare  # noqa: E402
 SIX = "2, 10, 16, 30, 51, 80"
 SOLUTION_1 = "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4"
 SOLUTION_2 = "solution 2: rows 1, 6, 8, 3, 7, 4, 2, 5"
+# Orca 43 says "push button", later ones "button"; each says "notification" before the line.
+BUTTON = r"( push)? button"
 COVER = r"12 solutions cover the board: (\d+, ){11}\d+"
 
+
+def told(line):
+    """An announcement: "notification", then the line."""
+    return [r"\bnotification\b", line]
+
+
 # Each step: what the user does (xdotool's key names), and what Orca must then say, in order.
+# Whether Orca names a grid as the focus enters it differs between its versions (43 does, 48
+# not always): a step holds the current cell, which every version says.
 # The focus starts on "Find all solutions"; the tab order runs from it through the list, the
 # co-existing search's button, the results, the board, Stop and the covering search's button.
 FIRST_STEPS = [
-    ("Find all", ["space"], [r"notification 92 solutions listed"]),
-    ("into the list", ["Tab"], [r"Solution list", r"List with 93 items",
+    ("Find all", ["space"], told(r"92 solutions listed")),
+    ("into the list", ["Tab"], [r"Solution list",
                                 r"Rows by column: each solution gives the row of its queen"
                                 r" in columns 1 to 8"]),
     ("down the list", ["Down"], [re.escape(SOLUTION_1)]),
     ("down again", ["Down"], [re.escape(SOLUTION_2)]),
     ("into the board", ["Tab", "Tab", "Tab"],
-     [r"Board", r"table with 8 rows 8 columns", r"column 1, row 1, solution 2"]),
+     [r"column 1, row 1, solution 2"]),
     ("across the board", ["Right"], [r"column 2, row 1, empty"]),
     ("down the board", ["Down"], [r"column 2, row 2, empty"]),
     ("back to the co-existing search", ["shift+Tab", "shift+Tab"],
-     [r"Find largest set of co-existing solutions push button"]),
+     [r"Find largest set of co-existing solutions" + BUTTON]),
     ("a complete co-existing search", ["space"],
-     [r"notification Searching for the largest set of co-existing solutions",
-      r"notification Search complete: 6 solutions share no square: " + re.escape(SIX)]),
-    ("into the results", ["Tab"], [r"Results", r"Current, empty"]),
+     [*told(r"Searching for the largest set of co-existing solutions"),
+      *told(r"Search complete: 6 solutions share no square: " + re.escape(SIX))]),
+    ("into the results", ["Tab"], [r"Current, empty"]),
     ("across the results", ["Right"], [r"Best so far, 2 fits"]),
     ("down the results", ["Down"], [r"Best so far, 10 fits"]),
     ("into the board again", ["Tab"], [r"column 2, row 2, solution (2|10|16|30|51|80)"]),
-    ("Stop with no search", ["Tab", "space"], [r"Stop push button",
-                                               r"notification No search is running"]),
+    ("Stop with no search", ["Tab", "space"], [r"Stop" + BUTTON,
+                                               *told(r"No search is running")]),
     ("the covering search", ["Tab", "space"],
-     [r"Find smallest set of covering solutions push button", r"notification " + COVER]),
+     [r"Find smallest set of covering solutions" + BUTTON, *told(COVER)]),
 ]
 STOP_STEPS = [
     ("to the co-existing search", ["shift+Tab"] * 4,
-     [r"Find largest set of co-existing solutions push button"]),
+     [r"Find largest set of co-existing solutions" + BUTTON]),
     ("a search stopped", ["space", "Tab", "Tab", "Tab", "space"],
-     [r"notification Searching for the largest set", r"Stop push button",
-      r"notification Search stopped\. Best so far, \d solutions? shares? no square: \d+"]),
+     [*told(r"Searching for the largest set"),
+      *told(r"Search stopped\. Best so far, \d solutions? shares? no square: \d+")]),
 ]
+# A screen reader started after the program: Find all has the focus, then the list.
 LATE_STEPS = [
+    ("back to Find all", ["shift+Tab"], [r"Find all solutions" + BUTTON]),
     ("Find all, heard by a screen reader started after the program", ["space"],
-     [r"notification 92 solutions listed"]),
+     told(r"92 solutions listed")),
     ("into the list", ["Tab"], [r"Solution list", r"Rows by column"]),
     ("down the list", ["Down"], [re.escape(SOLUTION_1)]),
 ]
+# Started again: the list has the focus, then Find all.
 RESTARTED_STEPS = [
-    ("back to Find all, heard by a screen reader started again", ["shift+Tab"],
-     [r"Find all solutions push button"]),
-    ("Find all", ["space"], [r"notification 92 solutions listed"]),
-    ("into the board", ["Tab", "Tab", "Tab", "Tab"], [r"Board", r"column 1, row 1, solution 1"]),
+    ("Find all, heard by a screen reader started again", ["space"],
+     told(r"92 solutions listed")),
+    ("into the board", ["Tab", "Tab", "Tab", "Tab"], [r"column 1, row 1, solution 1"]),
 ]
 
 
@@ -82,7 +95,7 @@ def keep_logs(folder):
     if kept:
         os.makedirs(kept, exist_ok=True)
         for name in os.listdir(folder):
-            if name.endswith(".log"):
+            if name.endswith((".log", ".out")):
                 shutil.copy(os.path.join(folder, name), kept)
 
 
@@ -92,6 +105,23 @@ def press(orca, keys):
     orca.heard = len(orca.spoken())
     for key in keys:
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+
+
+def hears_the_program(orca, there, back, phrase, transcript):
+    """An Orca just started hears the program's events once Qt has taken in its listeners,
+    a moment after Orca has spoken: until it says where a key moved the focus, the focus goes
+    there and back again."""
+    deadline = time.time() + DEADLINE
+    while time.time() < deadline:
+        press(orca, [there])
+        heard = orca.expect("Orca hearing the program", [phrase], timeout=5.0)
+        if heard is not None:
+            transcript.append("%-60s %s" % ("Orca hearing the program (%s)" % there,
+                                            " | ".join(heard)))
+            return
+        press(orca, [back])
+        orca.expect("Orca hearing the program", [r"^$"], timeout=1.0)
+    fail("Orca never heard the program's focus move")
 
 
 def run_steps(orca, steps, transcript):
@@ -104,14 +134,15 @@ def run_steps(orca, steps, transcript):
 
 def check_search_pace(orca):
     """During a search, Orca was told at most one line a second, not one a placement."""
-    told = [(at, text) for at, text in orca.spoken() if text.startswith("notification ")]
-    start = [i for i, (_, text) in enumerate(told) if "Searching for" in text][0]
-    end = [i for i, (_, text) in enumerate(told) if "Search complete" in text][0]
-    live = told[start:end]
+    searching = re.compile(r"(Searching for|Best so far: |Search complete)")
+    lines = [(at, text) for at, text in orca.spoken() if searching.search(text)]
+    start = [i for i, (_, text) in enumerate(lines) if "Searching for" in text][0]
+    end = [i for i, (_, text) in enumerate(lines) if "Search complete" in text][0]
+    live = lines[start:end]
     for (before, _), (after, text) in zip(live, live[1:]):
         if after - before < 0.8:
             fail("during the search %r came %.2f s after the line before" % (text, after - before))
-    return len(live), told[end][0] - told[start][0]
+    return len(live), lines[end][0] - lines[start][0]
 
 
 def start_program(program):
@@ -132,7 +163,7 @@ def check(program, folder, transcript):
     """Orca first and the program after it; then the program first, and Orca after it, twice."""
     orca = Orca(folder, "first")
     window = subprocess.Popen([program])
-    orca.expect("the window opens", [r"^Velmora\.?$", r"Find all solutions push button"])
+    orca.expect("the window opens", [r"^Velmora\.?$", r"Find all solutions" + BUTTON])
     run_steps(orca, FIRST_STEPS, transcript)
     lines, seconds = check_search_pace(orca)
     print("a complete search told Orca %d lines in %.1f s" % (lines, seconds))
@@ -141,10 +172,16 @@ def check(program, folder, transcript):
     end_program(window)
 
     window = start_program(program)
+    # Keys wait until Orca has presented the window it found: pressed during that, they made
+    # Orca 48 stop for good now and then.
     orca = Orca(folder, "late")
+    orca.expect("Orca presenting the window", [r"^Velmora\.?$", r"Find all solutions" + BUTTON])
+    hears_the_program(orca, "Tab", "shift+Tab", r"Solution list", transcript)
     run_steps(orca, LATE_STEPS, transcript)
     orca.stop()
     orca = Orca(folder, "again")
+    orca.expect("Orca presenting the window", [r"^Velmora\.?$", r"Solution list"])
+    hears_the_program(orca, "shift+Tab", "Tab", r"Find all solutions" + BUTTON, transcript)
     run_steps(orca, RESTARTED_STEPS, transcript)
     orca.stop()
     end_program(window)

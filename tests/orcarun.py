@@ -22,18 +22,25 @@ import time
 
 # Deadlines that a loaded two-core machine does not outlast; met at once when all is well.
 DEADLINE = 120.0
-# Orca as packaged, with its debug file written line by line, so that what it said can be read
-# while it runs; nothing else of it is changed.
+# Orca as packaged, with two changes to what it sees: its debug file is written line by line, so
+# that what it said can be read while it runs; and it finds no other Orca of the user's, which it
+# would kill or give way to: tests on this machine run one Orca each, in sessions of their own.
 ORCA = """
-import builtins, runpy, sys
+import builtins, runpy, subprocess, sys
 debug_file = sys.argv[1]
-sys.argv = ["orca", "--replace", "-u", sys.argv[2], "--debug-file=" + debug_file]
+sys.argv = ["orca", "-u", sys.argv[2], "--debug-file=" + debug_file]
 opened = builtins.open
 def line_buffered(name, mode="r", *args, **kwargs):
     if name == debug_file and "w" in mode:
         return opened(name, mode, 1)
     return opened(name, mode, *args, **kwargs)
 builtins.open = line_buffered
+class Popen(subprocess.Popen):
+    def __init__(self, args, *rest, **options):
+        if "pgrep" in str(args) and "orca" in str(args):
+            args = "true" if isinstance(args, str) else ["true"]
+        super().__init__(args, *rest, **options)
+subprocess.Popen = Popen
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 SPOKEN = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?(\{.*)?$")
@@ -68,8 +75,10 @@ class Orca:
         prefs = os.path.join(folder, name + "-prefs")
         os.makedirs(prefs)
         open(self.log, "w").close()
-        self.process = subprocess.Popen([sys.executable, "-c", ORCA, self.log, prefs],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+        self.output = os.path.join(folder, name + ".out")
+        with open(self.output, "w") as output:
+            self.process = subprocess.Popen([sys.executable, "-c", ORCA, self.log, prefs],
+                                            stdout=output, stderr=subprocess.STDOUT)
         self.heard = 0
         self.expect("Orca starting", [r"Screen reader on"])
 
@@ -84,22 +93,35 @@ class Orca:
                     lines.append((int(hours) * 3600 + int(minutes) * 60 + float(seconds), text))
         return lines
 
-    def expect(self, step, phrases):
-        """Waits until Orca has said the phrases, in order, after what it said before."""
-        deadline = time.time() + DEADLINE
+    def expect(self, step, phrases, timeout=DEADLINE):
+        """Waits until Orca has said the phrases, in order, after what it said before; returns
+        what it said up to the last. Where it has not within the timeout, fails the check, or
+        with a timeout given, returns None."""
+        deadline = time.time() + timeout
         while True:
             lines = self.spoken()
+            # One line may hold several phrases: Orca 43 says "notification 92 solutions
+            # listed" as one, later ones "notification" and the rest apart.
             found, at = 0, self.heard
             while found < len(phrases) and at < len(lines):
-                if re.search(phrases[found], lines[at][1]):
-                    found += 1
+                start = 0
+                while found < len(phrases):
+                    match = re.compile(phrases[found]).search(lines[at][1], start)
+                    if not match:
+                        break
+                    found, start = found + 1, match.end()
                 at += 1
             if found == len(phrases):
                 heard = [text for _, text in lines[self.heard:at]]
                 self.heard = at
                 return heard
             if self.process.poll() is not None:
-                fail("Orca ended during %r" % step)
+                with open(self.output, errors="replace") as output:
+                    said = output.read()[-2000:]
+                fail("Orca ended with status %d during %r; it wrote:\n%s"
+                     % (self.process.returncode, step, said))
+            if time.time() > deadline and timeout != DEADLINE:
+                return None
             if time.time() > deadline:
                 said = [text for _, text in lines[self.heard:]]
                 fail("%s: Orca never said %r; it said %r" % (step, phrases[found], said))
