@@ -58,19 +58,11 @@ TStringGrid::TStringGrid(QWidget *parent)
         disconnect(m_model, &QAbstractItemModel::dataChanged, header, nullptr);
     // On top, so that its repaints check no sibling (docs/performance.md).
     viewport()->raise();
-    m_accessibilityActive = QAccessible::isActive();
-    QAccessible::installActivationObserver(this);
 }
 
 TStringGrid::~TStringGrid()
 {
-    QAccessible::removeActivationObserver(this);
     TApplication::instance().forgetHeldRepaints(viewport());
-}
-
-void TStringGrid::accessibilityActiveChanged(bool active)
-{
-    m_accessibilityActive = active;
 }
 
 QString TStringGrid::Cells(int col, int row) const
@@ -293,8 +285,8 @@ void TStringGrid::changeEvent(QEvent *event)
 }
 
 // A single rewritten cell, thousands of times a second during a search, repaints only the
-// pixels of its old and its new text; anything else, or a screen reader listening, takes the
-// view's general path.
+// pixels of its old and its new text; anything else takes the view's general path. A screen
+// reader listening is told of the change as the general path would tell it.
 void TStringGrid::dataChanged(
     const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles)
 {
@@ -309,10 +301,14 @@ void TStringGrid::dataChanged(
     const std::optional<QRect> ink
         = m_cellPainter ? std::nullopt : inkInCell(m_model->cell(col, row + m_model->fixedRows()));
     const std::optional<QRect> before = std::exchange(drawnInk(col, row), ink);
-    if (m_accessibilityActive) {
-        ++m_paintPaths.repainted;
-        QTableView::dataChanged(topLeft, bottomRight, roles);
-        return;
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent changed(
+            this, QAccessibleTableModelChangeEvent::DataChanged);
+        changed.setFirstRow(row);
+        changed.setLastRow(row);
+        changed.setFirstColumn(col);
+        changed.setLastColumn(col);
+        QAccessible::updateAccessibility(&changed);
     }
     const QRect cell = sectionRect(col, row);
     if (!TApplication::instance().RepaintSoon(

@@ -26,9 +26,7 @@ class TStringGridModel;
 // A grid of text cells addressed column first, both counted from 0. The fixed rows at the top
 // are drawn as headings; the other cells can be navigated and selected but not edited.
 // Painting is kept lean, since the program may rewrite a cell thousands of times a second.
-class TStringGrid : public QTableView,
-                    private QAccessible::ActivationObserver,
-                    private TApplication::HeldRepainter
+class TStringGrid : public QTableView, private TApplication::HeldRepainter
 {
     Q_OBJECT
     Q_PROPERTY(int ColCount READ ColCount WRITE setColCount)
@@ -91,7 +89,6 @@ protected:
     void updateGeometries() override;
 
 private:
-    void accessibilityActiveChanged(bool active) override;
     void makeHeldRepaint(const QRegion &region) override;
     bool copyCell(int col, int row, const QRegion &area, QImage::Format format);
     QImage drawnCell(int col, int row, QImage::Format format);
@@ -129,7 +126,6 @@ private:
     int m_defaultRowHeight = 24;
     TScrollStyle m_scrollBars = ssBoth;
     std::unique_ptr<TCellPainter> m_cellPainter;
-    bool m_accessibilityActive = false;
     // Per column and row, what the cell's last written text covers; none until written once.
     std::vector<std::vector<std::optional<QRect>>> m_drawnInk;
     mutable qint64 m_lineColourKey = 0;

@@ -172,15 +172,18 @@ def check(program, folder, transcript):
     end_program(window)
 
     window = start_program(program)
-    # Keys wait until Orca has presented the window it found: pressed during that, they made
-    # Orca 48 stop for good now and then.
+    # Keys wait until Orca has presented the window it found (Orca 43 and 48 say the focused
+    # control after it, 51 not): pressed during that, they made Orca 48 stop for good now and
+    # then.
     orca = Orca(folder, "late")
-    orca.expect("Orca presenting the window", [r"^Velmora\.?$", r"Find all solutions" + BUTTON])
+    orca.expect("Orca presenting the window", [r"^Velmora\.?$"])
+    orca.wait_until_quiet("Orca presenting the window")
     hears_the_program(orca, "Tab", "shift+Tab", r"Solution list", transcript)
     run_steps(orca, LATE_STEPS, transcript)
     orca.stop()
     orca = Orca(folder, "again")
-    orca.expect("Orca presenting the window", [r"^Velmora\.?$", r"Solution list"])
+    orca.expect("Orca presenting the window", [r"^Velmora\.?$"])
+    orca.wait_until_quiet("Orca presenting the window")
     hears_the_program(orca, "shift+Tab", "Tab", r"Find all solutions" + BUTTON, transcript)
     run_steps(orca, RESTARTED_STEPS, transcript)
     orca.stop()

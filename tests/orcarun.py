@@ -127,6 +127,18 @@ class Orca:
                 fail("%s: Orca never said %r; it said %r" % (step, phrases[found], said))
             time.sleep(0.05)
 
+    def wait_until_quiet(self, step, quiet=1.0):
+        """Waits until Orca has said nothing new for a while: done with what it was saying."""
+        deadline = time.time() + DEADLINE
+        count, since = len(self.spoken()), time.time()
+        while time.time() - since < quiet:
+            if time.time() > deadline:
+                fail("%s: Orca never fell quiet" % step)
+            time.sleep(0.05)
+            now = len(self.spoken())
+            if now != count:
+                count, since = now, time.time()
+
     def stop(self):
         self.process.send_signal(signal.SIGTERM)
         try:

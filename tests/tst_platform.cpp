@@ -38,7 +38,6 @@ private slots:
     void rewrittenCellShowsWhatAFullRepaintShows();
     void cellWrittenInAHandlerShowsWhatARenderShows_data();
     void cellWrittenInAHandlerShowsWhatARenderShows();
-    void heldRepaintsCopyCellsWhereTheCopyIsSound_data();
     void heldRepaintsCopyCellsWhereTheCopyIsSound();
     void copiedCellFollowsALookChange_data();
     void copiedCellFollowsALookChange();
@@ -315,27 +314,15 @@ struct ShownGrid
 
 } // namespace
 
-void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound_data()
-{
-    QTest::addColumn<bool>("screenReader");
-    QTest::newRow("no screen reader") << false;
-    QTest::newRow("a screen reader listening") << true;
-}
-
 // On X at a whole-number scale a cell written in a handler is copied as drawn before; at a
-// fractional scale, elsewhere than on X, or while a screen reader listens, it is repainted
-// through Qt. Either way the server shows what a render shows.
+// fractional scale or elsewhere than on X it is repainted through Qt (with a screen reader
+// listening too: tst_spoken). Either way the server shows what a render shows.
 void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
 {
-    QFETCH(bool, screenReader);
     ShownGrid shown;
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
-    const bool wasActive = QAccessible::isActive();
-    QAccessible::setActive(screenReader);
-    const auto restore = qScopeGuard([wasActive] { QAccessible::setActive(wasActive); });
     const qreal scale = shown.window.devicePixelRatio();
-    const bool copies
-        = QGuiApplication::platformName() == "xcb" && scale == std::floor(scale) && !screenReader;
+    const bool copies = QGuiApplication::platformName() == "xcb" && scale == std::floor(scale);
     const PaintPathCounts before = shown.grid->paintPathCounts();
     shown.writeInAHandler(
         { { 0, 1, "3 fits" }, { 0, 1, "" }, { 0, 1, "3 fits" }, { 1, 2, "5" }, { 1, 2, "" } });

@@ -65,6 +65,7 @@ public:
         return focuses;
     }
     void forget() { m_told.clear(); }
+    const QList<Told> &heard() const { return m_told; }
 
 private:
     static void hear(QAccessibleEvent *event)
@@ -128,6 +129,7 @@ private slots:
     void buttonsAnnounceWhatTheyFound_data();
     void buttonsAnnounceWhatTheyFound();
     void aSearchAnnouncesAtMostOneBestASecond();
+    void aScreenReaderIsToldEachCellAndTheCopyStays();
     void enteringAViewTellsItsCurrentItem_data();
     void enteringAViewTellsItsCurrentItem();
     void theFocusStaysWhereTheUserLeftIt();
@@ -274,6 +276,32 @@ void TestSpoken::aSearchAnnouncesAtMostOneBestASecond()
     QVERIFY2(lines.size() <= 2 + took / 1000,
         qPrintable(QString("%1 lines in %2 ms").arg(lines.size()).arg(took)));
     qInfo("%lld ms: %s", took, qPrintable(ear.announced().join(" | ")));
+}
+
+// A screen reader listening is told of every cell a search rewrites, as Qt's own repaint
+// would tell it, and the cells are still copied into the backing store on X.
+void TestSpoken::aScreenReaderIsToldEachCellAndTheCopyStays()
+{
+    const auto form = makeShownForm();
+    ScreenReaderEar ear;
+    TStringGrid *results = form->StringGrid1;
+    quint64 writes = 0;
+    const QMetaObject::Connection counting = connect(results->gridModel(),
+        &QAbstractItemModel::dataChanged, this, [&writes] { ++writes; });
+    const PaintPathCounts before = results->paintPathCounts();
+    QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+    disconnect(counting);
+    const PaintPathCounts &after = results->paintPathCounts();
+    qsizetype told = 0;
+    for (const Told &event : ear.heard())
+        told += event.type == QAccessible::TableModelChanged && event.object == results;
+    qInfo("%llu cells written, %lld told, %llu copied, %llu repainted through Qt", writes,
+        static_cast<long long>(told), after.copied - before.copied,
+        after.repainted - before.repainted);
+    QVERIFY(writes > 400000);
+    QCOMPARE(quint64(told), writes);
+    if (form->devicePixelRatio() == 1.0)
+        QVERIFY2(after.copied - before.copied > writes / 2, "the copy stepped aside");
 }
 
 void TestSpoken::enteringAViewTellsItsCurrentItem_data()
