@@ -10,18 +10,16 @@
 #include "storecopy.h"
 #include "tapplication.h"
 #include "tcellpainter.h"
+#include "tstringgridmodel.h"
 
 #include <QAccessible>
 #include <QTableView>
-
-#include <functional>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 class DevicePixels;
-class TStringGridModel;
 
 // A grid of text cells addressed column first, both counted from 0. The fixed rows at the top
 // are drawn as headings; the other cells can be navigated and selected but not edited.
@@ -64,7 +62,7 @@ public:
 
     // What a screen reader says for a cell, given its column and row as Cells takes them; asked
     // only when one reads the cell. Without it, the cell's text.
-    using SpokenCell = std::function<QString(int col, int row)>;
+    using SpokenCell = TStringGridModel::SpokenCell;
     void setSpokenCell(SpokenCell spoken);
 
     // Paints the cells in the painter's look instead of as plain cells between lines.

@@ -29,10 +29,8 @@ public:
     int fixedRows() const { return m_fixedRows; }
     void setFixedRows(int count);
     // What the accessible text of a cell is made from, given its column and grid row.
-    void setSpokenCell(std::function<QString(int col, int row)> spoken)
-    {
-        m_spokenCell = std::move(spoken);
-    }
+    using SpokenCell = std::function<QString(int col, int row)>;
+    void setSpokenCell(SpokenCell spoken) { m_spokenCell = std::move(spoken); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -45,5 +43,5 @@ private:
     int m_colCount = 5;
     int m_rowCount = 5;
     int m_fixedRows = 1;
-    std::function<QString(int col, int row)> m_spokenCell;
+    SpokenCell m_spokenCell;
 };
