@@ -120,8 +120,18 @@ def hears_the_program(orca, there, back, phrase, transcript):
                                             " | ".join(heard)))
             return
         press(orca, [back])
-        orca.expect("Orca hearing the program", [r"^$"], timeout=1.0)
+        orca.wait_until_quiet("Orca hearing the program")
     fail("Orca never heard the program's focus move")
+
+
+def start_orca_late(folder, name):
+    """Orca started while the program runs, once it has presented the window it found (Orca 43
+    and 48 say the focused control after it, 51 not): keys pressed during that made Orca 48
+    stop for good now and then."""
+    orca = Orca(folder, name)
+    orca.expect("Orca presenting the window", [r"^Velmora\.?$"])
+    orca.wait_until_quiet("Orca presenting the window")
+    return orca
 
 
 def run_steps(orca, steps, transcript):
@@ -172,18 +182,11 @@ def check(program, folder, transcript):
     end_program(window)
 
     window = start_program(program)
-    # Keys wait until Orca has presented the window it found (Orca 43 and 48 say the focused
-    # control after it, 51 not): pressed during that, they made Orca 48 stop for good now and
-    # then.
-    orca = Orca(folder, "late")
-    orca.expect("Orca presenting the window", [r"^Velmora\.?$"])
-    orca.wait_until_quiet("Orca presenting the window")
+    orca = start_orca_late(folder, "late")
     hears_the_program(orca, "Tab", "shift+Tab", r"Solution list", transcript)
     run_steps(orca, LATE_STEPS, transcript)
     orca.stop()
-    orca = Orca(folder, "again")
-    orca.expect("Orca presenting the window", [r"^Velmora\.?$"])
-    orca.wait_until_quiet("Orca presenting the window")
+    orca = start_orca_late(folder, "again")
     hears_the_program(orca, "shift+Tab", "Tab", r"Find all solutions" + BUTTON, transcript)
     run_steps(orca, RESTARTED_STEPS, transcript)
     orca.stop()

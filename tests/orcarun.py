@@ -93,11 +93,11 @@ class Orca:
                     lines.append((int(hours) * 3600 + int(minutes) * 60 + float(seconds), text))
         return lines
 
-    def expect(self, step, phrases, timeout=DEADLINE):
+    def expect(self, step, phrases, timeout=None):
         """Waits until Orca has said the phrases, in order, after what it said before; returns
-        what it said up to the last. Where it has not within the timeout, fails the check, or
-        with a timeout given, returns None."""
-        deadline = time.time() + timeout
+        what it said up to the last. Where it has not, fails the check at the deadline, or
+        returns None once a timeout given has passed."""
+        deadline = time.time() + (DEADLINE if timeout is None else timeout)
         while True:
             lines = self.spoken()
             # One line may hold several phrases: Orca 43 says "notification 92 solutions
@@ -120,7 +120,7 @@ class Orca:
                     said = output.read()[-2000:]
                 fail("Orca ended with status %d during %r; it wrote:\n%s"
                      % (self.process.returncode, step, said))
-            if time.time() > deadline and timeout != DEADLINE:
+            if time.time() > deadline and timeout is not None:
                 return None
             if time.time() > deadline:
                 said = [text for _, text in lines[self.heard:]]
