@@ -21,12 +21,19 @@ chmod 700 "$runtime"
 server=
 manager=
 xvfb_pid=
+# Stops a server we started, if it still runs. How it ends is not the test's result: a window
+# manager that lost its X server a moment before ends with an error, and under set -e a failed
+# wait here would make the script's status its own.
+stop() {
+    [ -n "$1" ] && kill "$1" 2>/dev/null || return 0
+    wait "$1" 2>/dev/null || true
+}
 # The window manager, or the X server under a nested compositor, goes last; an Xvfb that a
 # failed start left unnamed goes too.
 cleanup() {
-    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    stop "$server"
+    stop "$manager"
+    stop "$xvfb_pid"
     rm -rf "$runtime"
 }
 trap cleanup EXIT
