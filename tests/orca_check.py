@@ -156,12 +156,18 @@ def check_search_pace(orca):
 
 
 def start_program(program):
+    """Starts the program and waits until its window shows. xdotool's search fails at once with
+    an X error where a window it meets goes away meanwhile, such as the frame of the window
+    before, which the window manager is still taking down: the search is made again."""
     window = subprocess.Popen([program])
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Velmora$"],
-                           stdout=subprocess.PIPE, text=True, timeout=DEADLINE)
-    if window.poll() is not None or not found.stdout.strip():
-        fail("the program's window never showed")
-    return window
+    deadline = time.time() + DEADLINE
+    while time.time() < deadline and window.poll() is None:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Velmora$"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        if found.stdout.strip():
+            return window
+        time.sleep(0.05)
+    fail("the program's window never showed")
 
 
 def end_program(window):
