@@ -60,6 +60,7 @@ TApplication::TApplication(int &argc, char **argv)
         { QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
             QStringLiteral("DejaVu Sans") });
     QAccessible::installFactory(&Announcer::accessibleInterface);
+    QAccessible::installFactory(&TForm::accessibleInterface);
 }
 
 // Runs before the connection to the window system opens.

@@ -8,6 +8,7 @@
 #include "framecentring.h"
 #include "tbutton.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QTimer>
 
@@ -49,4 +50,15 @@ void TForm::showEvent(QShowEvent *event)
     }
     m_shown = true;
     QWidget::showEvent(event);
+}
+
+// A top-level QWidget is a client area to Qt's accessibility, which AT-SPI calls a filler:
+// Orca then finds no frame, and its title and status-bar commands say nothing. QMainWindow
+// and QDialog get a window's role from Qt's own factory; a form does from this one.
+QAccessibleInterface *TForm::accessibleInterface(const QString &, QObject *object)
+{
+    auto *form = qobject_cast<TForm *>(object);
+    if (!form || !form->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(form, QAccessible::Window);
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class FrameCentring;
+class QAccessibleInterface;
 
 // A top-level window created from a stored layout. A close request raises CloseQuery; a
 // granted close asks the application to end and leaves the window on screen until it has.
@@ -32,6 +33,10 @@ public:
 
     // Centres the window at its first show; none for a designed position.
     const FrameCentring *frameCentring() const { return m_frameCentring; }
+
+    // Shows the form to the accessibility interfaces as a window with its caption, not as a
+    // plain widget; the application installs it.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 signals:
     void CloseQuery(bool &CanClose);

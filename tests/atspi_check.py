@@ -64,8 +64,27 @@ def main():
         program.wait(timeout=60)
 
 
+def check_frame(app):
+    """The window is a frame named by its caption, holding the status bar: what a screen
+    reader's title and status-bar commands look for."""
+    wait_for(lambda: app.childCount > 0, "the window")
+    frame = app.getChildAtIndex(0)
+    if frame.getRole() != pyatspi.ROLE_FRAME or frame.name != "Velmora":
+        sys.exit("the window is %s %r, not a frame named 'Velmora'"
+                 % (frame.getRoleName(), frame.name))
+    bar = pyatspi.findDescendant(frame, lambda node: node is not None
+                                 and node.getRole() == pyatspi.ROLE_STATUS_BAR)
+    if bar is None:
+        sys.exit("no status bar in the window")
+    texts = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+    if "Eight queens, and no queen attacks another" not in texts:
+        sys.exit("the status bar holds %r" % texts)
+    print("the window is the frame %r with its status bar %r" % (frame.name, texts))
+
+
 def check():
     app = find_app("velmora")
+    check_frame(app)
     controls = {name: find(app, name) for name in EXPECTED_NAMES}
     print("found every control by name:", ", ".join(EXPECTED_NAMES))
     listbox = controls["Solution list"]

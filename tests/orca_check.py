@@ -28,6 +28,8 @@ SOLUTION_1 = "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4"
 SOLUTION_2 = "solution 2: rows 1, 6, 8, 3, 7, 4, 2, 5"
 # Orca 43 says "push button", later ones "button"; each says "notification" before the line.
 BUTTON = r"( push)? button"
+# The window as Orca names it on coming to it: its caption and role.
+WINDOW = r"^Velmora( frame)?\.?$"
 COVER = r"12 solutions cover the board: (\d+, ){11}\d+"
 
 
@@ -65,6 +67,10 @@ FIRST_STEPS = [
                                                *told(r"No search is running")]),
     ("the covering search", ["Tab", "space"],
      [r"Find smallest set of covering solutions" + BUTTON, *told(COVER)]),
+    # Orca's title command, Orca+KP_Enter, and pressed twice its status-bar command.
+    ("the window's title", ["Insert+KP_Enter"], [r"^Velmora\.?$"]),
+    ("the status bar", ["Insert+KP_Enter", "Insert+KP_Enter"],
+     [r"Eight queens, and no queen attacks another"]),
 ]
 STOP_STEPS = [
     ("to the co-existing search", ["shift+Tab"] * 4,
@@ -129,7 +135,7 @@ def start_orca_late(folder, name):
     and 48 say the focused control after it, 51 not): keys pressed during that made Orca 48
     stop for good now and then."""
     orca = Orca(folder, name)
-    orca.expect("Orca presenting the window", [r"^Velmora\.?$"])
+    orca.expect("Orca presenting the window", [WINDOW])
     orca.wait_until_quiet("Orca presenting the window")
     return orca
 
@@ -179,7 +185,7 @@ def check(program, folder, transcript):
     """Orca first and the program after it; then the program first, and Orca after it, twice."""
     orca = Orca(folder, "first")
     window = subprocess.Popen([program])
-    orca.expect("the window opens", [r"^Velmora\.?$", r"Find all solutions" + BUTTON])
+    orca.expect("the window opens", [WINDOW, r"Find all solutions" + BUTTON])
     run_steps(orca, FIRST_STEPS, transcript)
     lines, seconds = check_search_pace(orca)
     print("a complete search told Orca %d lines in %.1f s" % (lines, seconds))
