@@ -57,7 +57,7 @@ FIRST_STEPS = [
     ("back to the co-existing search", ["shift+Tab", "shift+Tab"],
      [r"Find largest set of co-existing solutions" + BUTTON]),
     ("a complete co-existing search", ["space"],
-     [*told(r"Searching for the largest set of co-existing solutions"),
+     [*told(r"\bSearching\.?$"),
       *told(r"Search complete: 6 solutions share no square: " + re.escape(SIX))]),
     ("into the results", ["Tab"], [r"Current, empty"]),
     ("across the results", ["Right"], [r"Best so far, 2 fits"]),
@@ -76,7 +76,7 @@ STOP_STEPS = [
     ("to the co-existing search", ["shift+Tab"] * 4,
      [r"Find largest set of co-existing solutions" + BUTTON]),
     ("a search stopped", ["space", "Tab", "Tab", "Tab", "space"],
-     [*told(r"Searching for the largest set"),
+     [*told(r"\bSearching\.?$"),
       *told(r"Search stopped\. Best so far, \d solutions? shares? no square: \d+")]),
 ]
 # A screen reader started after the program: Find all has the focus, then the list.
@@ -148,17 +148,18 @@ def run_steps(orca, steps, transcript):
                                         " | ".join(heard)))
 
 
-def check_search_pace(orca):
-    """During a search, Orca was told at most one line a second, not one a placement."""
-    searching = re.compile(r"(Searching for|Best so far: |Search complete)")
-    lines = [(at, text) for at, text in orca.spoken() if searching.search(text)]
-    start = [i for i, (_, text) in enumerate(lines) if "Searching for" in text][0]
-    end = [i for i, (_, text) in enumerate(lines) if "Search complete" in text][0]
-    live = lines[start:end]
-    for (before, _), (after, text) in zip(live, live[1:]):
-        if after - before < 0.8:
-            fail("during the search %r came %.2f s after the line before" % (text, after - before))
-    return len(live), lines[end][0] - lines[start][0]
+def check_search_told(orca):
+    """Between a search's start and its answer Orca says nothing but a search's newest best,
+    which a search as short as this one has none of; returns what it said between them. The
+    order alone is checked: how soon Orca comes to each event is Orca's."""
+    lines = [text for _, text in orca.spoken()]
+    start = next(i for i, text in enumerate(lines) if re.search(r"\bSearching\b", text))
+    end = next(i for i, text in enumerate(lines) if "Search complete" in text)
+    between = lines[start + 1:end]
+    for text in between:
+        if not re.fullmatch(r"(notification ?)?(Best so far: \d solutions\.?)?", text):
+            fail("between the search's start and its answer Orca said %r" % text)
+    return lines[start:end]
 
 
 def start_program(program):
@@ -187,8 +188,9 @@ def check(program, folder, transcript):
     window = subprocess.Popen([program])
     orca.expect("the window opens", [WINDOW, r"Find all solutions" + BUTTON])
     run_steps(orca, FIRST_STEPS, transcript)
-    lines, seconds = check_search_pace(orca)
-    print("a complete search told Orca %d lines in %.1f s" % (lines, seconds))
+    before = check_search_told(orca)
+    print("before a complete search's answer Orca said %r, %d characters"
+          % (before, sum(len(text) for text in before)))
     run_steps(orca, STOP_STEPS, transcript)
     orca.stop()
     end_program(window)

@@ -29,6 +29,9 @@ public:
     void markSolution(TBoard &board, int index) const { m_form.MarkSolution(board, index); }
     int bestNextSolution(const TBoard &board) const { return m_form.BestNextSolution(board); }
     const QString &fontShrunkFor() const { return m_form.FontShrunkFor; }
+    int bestInterval() const { return m_form.BestInterval; }
+    void setBestInterval(int ms) { m_form.BestInterval = ms; }
+    bool bestWaiting() const { return m_form.BestPending.isActive(); }
 
 private:
     TForm1 &m_form;

@@ -128,7 +128,8 @@ private slots:
     void resultsCellsSayTheirHeading();
     void buttonsAnnounceWhatTheyFound_data();
     void buttonsAnnounceWhatTheyFound();
-    void aSearchAnnouncesAtMostOneBestASecond();
+    void aSearchSaysItsNewestBestOnceAnInterval_data();
+    void aSearchSaysItsNewestBestOnceAnInterval();
     void aScreenReaderIsToldEachCellAndTheCopyStays();
     void enteringAViewTellsItsCurrentItem_data();
     void enteringAViewTellsItsCurrentItem();
@@ -208,16 +209,16 @@ void TestSpoken::buttonsAnnounceWhatTheyFound_data()
         << "Stop" << QStringList { "No search is running" };
     QTest::newRow("a complete co-existing search")
         << "co-existing"
-        << QStringList { "Searching for the largest set of co-existing solutions",
+        << QStringList { "Searching",
                "Search complete: 6 solutions share no square: 2, 10, 16, 30, 51, 80" };
     // The set is the one its results column shows.
     QTest::newRow("a search stopped at its third placement")
         << "stopped"
-        << QStringList { "Searching for the largest set of co-existing solutions",
+        << QStringList { "Searching",
                "Search stopped. Best so far, 3 solutions share no square: %shown" };
     QTest::newRow("a search stopped at its first placement")
         << "stopped at once"
-        << QStringList { "Searching for the largest set of co-existing solutions",
+        << QStringList { "Searching",
                "Search stopped. Best so far, 1 solution shares no square: 1" };
 }
 
@@ -256,26 +257,54 @@ void TestSpoken::buttonsAnnounceWhatTheyFound()
     QCOMPARE(heard, announced);
 }
 
-// A new best is said a second after the line before it at the soonest, and the search as a
-// whole says only a few lines, not one a placement.
-void TestSpoken::aSearchAnnouncesAtMostOneBestASecond()
+void TestSpoken::aSearchSaysItsNewestBestOnceAnInterval_data()
 {
+    QTest::addColumn<int>("interval");
+    QTest::newRow("a search shorter than the interval") << 0;
+    QTest::newRow("a search of many intervals") << 100;
+}
+
+// A screen reader queues each line behind the one it is speaking: a search as short as this
+// one says only its start before its answer. A long one (here with a short interval) says its
+// newest best once an interval at most, each a better one, and nothing after its answer.
+void TestSpoken::aSearchSaysItsNewestBestOnceAnInterval()
+{
+    QFETCH(int, interval);
     const auto form = makeShownForm();
+    TForm1Probe probe(*form);
+    const int usual = probe.bestInterval();
+    const auto restore = qScopeGuard([&] { probe.setBestInterval(usual); });
+    if (interval != 0)
+        probe.setBestInterval(interval);
     ScreenReaderEar ear;
     QElapsedTimer searching;
     searching.start();
     QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
     const qint64 took = searching.elapsed();
     const QList<Told> lines = ear.announcements();
-    QVERIFY2(lines.size() >= 2, qPrintable(ear.announced().join(" | ")));
-    for (int i = 1; i + 1 < lines.size(); ++i)
-        QVERIFY2(lines[i].atMs - lines[i - 1].atMs >= 1000,
+    const QString heard = ear.announced().join(" | ");
+    qInfo("%lld ms: %s", took, qPrintable(heard));
+    QVERIFY2(lines.size() >= 2, qPrintable(heard));
+    QCOMPARE(lines.first().name, "Searching");
+    QVERIFY2(lines.last().name.startsWith("Search complete: "), qPrintable(heard));
+    if (interval == 0) {
+        QVERIFY2(took >= usual || lines.size() == 2, qPrintable(heard));
+        return;
+    }
+    QVERIFY2(lines.size() > 2, qPrintable(heard));
+    int depth = 1;
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+        QVERIFY2(lines[i].atMs - lines[i - 1].atMs >= interval,
             qPrintable(QString("\"%1\" %2 ms after the line before")
                            .arg(lines[i].name)
                            .arg(lines[i].atMs - lines[i - 1].atMs)));
-    QVERIFY2(lines.size() <= 2 + took / 1000,
-        qPrintable(QString("%1 lines in %2 ms").arg(lines.size()).arg(took)));
-    qInfo("%lld ms: %s", took, qPrintable(ear.announced().join(" | ")));
+        QVERIFY2(lines[i].name.startsWith("Best so far: "), qPrintable(heard));
+        const int said = lines[i].name.section(' ', 3, 3).toInt();
+        QVERIFY2(said > depth, qPrintable(heard));
+        depth = said;
+    }
+    // A best still waiting when the search ends is never said.
+    QVERIFY(!probe.bestWaiting());
 }
 
 // A screen reader listening is told of every cell a search rewrites, as Qt's own repaint

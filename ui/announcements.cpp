@@ -6,9 +6,6 @@
 
 namespace {
 
-// How long a new best waits after the last line said, so that each is heard out.
-constexpr int BestInterval = 1000;
-
 QString SolutionsShareNoSquare(const QStringList &numbers)
 {
     const QString members = numbers.join(QLatin1String(", "));
@@ -60,12 +57,14 @@ void TForm1::AnnounceStop()
         AnnounceNow(QStringLiteral("No search is running"));
 }
 
-// A search's first best is its start. A later one waits until a second has passed since the
-// last line said, and only the newest that waited is said.
+// A search's first best is its start, said in a word. A later one waits until BestInterval
+// has passed since the last line said, and only the newest that waited is said: a screen
+// reader queues each line behind the one it is speaking, so in a search of a few seconds
+// nothing stands between its start and its answer.
 void TForm1::AnnounceBest(std::int32_t depth)
 {
     if (depth == 1) {
-        AnnounceNow(QStringLiteral("Searching for the largest set of co-existing solutions"));
+        AnnounceNow(QStringLiteral("Searching"));
         return;
     }
     PendingBest = QStringLiteral("Best so far: %1 solutions").arg(depth);

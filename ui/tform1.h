@@ -58,7 +58,7 @@ private:
     QString SpokenSquare(int col, int row) const;
 
     // What each button found, said once its handler has shown it; during a co-existing search
-    // its start and its new bests, at most one a second.
+    // its start, and in a long one its newest best every BestInterval milliseconds.
     void SetUpAnnouncements();
     void AnnounceListed();
     void AnnounceCover();
@@ -71,6 +71,7 @@ private:
     QElapsedTimer SinceAnnounced;
     QTimer BestPending;
     QString PendingBest;
+    int BestInterval = 10000;
 
     // Enumeration of all solutions.
     void ResetBoard();
