@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QPainter>
 #include <QPalette>
+#include <QWidget>
 
 #include <cmath>
 
@@ -32,6 +33,18 @@ QColor mixed(const QColor &from, const QColor &to, double share)
     return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
         float(from.greenF() + (to.greenF() - from.greenF()) * share),
         float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+// The first of `from` moved step by step towards `to` that stands out from the background by
+// the contrast wanted; `to` itself where none does.
+QColor standingOut(const QColor &from, const QColor &to, const QColor &background, double wanted)
+{
+    for (int step = 0; step <= 10; ++step) {
+        const QColor colour = mixed(from, to, step / 10.0);
+        if (contrast(colour, background) >= wanted)
+            return colour;
+    }
+    return to;
 }
 
 } // namespace
@@ -94,18 +107,28 @@ void DevicePixels::frameAround(const QRect &logical, const QColor &line) const
     fill({ inner.right() + 1, inner.top(), w, inner.height() }, line);
 }
 
+void DevicePixels::ring(const QRect &area, const QColor &colour, int width) const
+{
+    const int w = std::min({ width, area.width() / 2, area.height() / 2 });
+    fill({ area.left(), area.top(), area.width(), w }, colour);
+    fill({ area.left(), area.bottom() + 1 - w, area.width(), w }, colour);
+    fill({ area.left(), area.top() + w, w, area.height() - 2 * w }, colour);
+    fill({ area.right() + 1 - w, area.top() + w, w, area.height() - 2 * w }, colour);
+}
+
 QColor DevicePixels::lineColour(const QPalette &palette)
 {
-    constexpr double Wanted = 2.0;
-    const QColor background = palette.color(QPalette::Base);
-    const QColor text = palette.color(QPalette::Text);
-    const QColor mid = palette.color(QPalette::Mid);
-    for (int step = 0; step <= 10; ++step) {
-        const QColor colour = mixed(mid, text, step / 10.0);
-        if (contrast(colour, background) >= Wanted)
-            return colour;
-    }
-    return text;
+    return standingOut(palette.color(QPalette::Mid), palette.color(QPalette::Text),
+        palette.color(QPalette::Base), 2.0);
+}
+
+QColor DevicePixels::focusColour(const QPalette &palette, const QColor &fill)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor &towards = contrast(black, fill) >= contrast(white, fill) ? black : white;
+    // A little over 3:1, so that the rounding of a 16-bit screen keeps it there.
+    return standingOut(palette.color(QPalette::Highlight), towards, fill, 3.2);
 }
 
 // The pixels between the widget's edge and its frame, if the scale leaves any, show the
@@ -114,4 +137,11 @@ void DevicePixels::paintFrame(QFrame &frame, const QColor &line)
 {
     QPainter painter(&frame);
     DevicePixels(painter).frameAround(frame.contentsRect(), line);
+}
+
+void DevicePixels::paintInnerRing(QWidget &viewport, const QColor &colour)
+{
+    QPainter painter(&viewport);
+    const DevicePixels device(painter);
+    device.ring(device.area(viewport.rect()), colour, device.ringWidth() - device.lineWidth());
 }

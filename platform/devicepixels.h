@@ -11,6 +11,7 @@
 class QFrame;
 class QPainter;
 class QPalette;
+class QWidget;
 
 // Paints grid lines and the areas between them in the device's own pixels, so that every line
 // is equally wide at any scale factor: a logical edge falls on the device pixel boundary
@@ -36,6 +37,10 @@ public:
     QRect inside(const QRect &area) const;
 
     void fill(const QRect &area, const QColor &colour) const;
+    // The width of a focus ring: two lines, at least two device pixels.
+    int ringWidth() const { return 2 * m_lineWidth; }
+    // A solid ring of `width` device pixels along the inside of the area's edges.
+    void ring(const QRect &area, const QColor &colour, int width) const;
     // A frame of one line just outside the device pixels of the logical rectangle, so that it
     // meets what is painted there with no gap and is equally wide on every side, whatever the
     // scale leaves over between a widget's edge and its content.
@@ -45,8 +50,14 @@ public:
     // 2:1, in a light theme and in a dark one: the palette's Mid, moved towards the text
     // colour where it is too close to the background.
     static QColor lineColour(const QPalette &palette);
+    // A focus ring's colour: the palette's Highlight, moved towards black or white, whichever
+    // stands out more, until it stands out from the fill it surrounds by at least 3:1.
+    static QColor focusColour(const QPalette &palette, const QColor &fill);
     // A scroll area's frame of one line in the given colour, around its contents.
     static void paintFrame(QFrame &frame, const QColor &line);
+    // What a focus ring needs inside a frame of one line to be ringWidth() wide, along the
+    // edges of the frame's viewport.
+    static void paintInnerRing(QWidget &viewport, const QColor &colour);
 
 private:
     QPainter &m_painter;

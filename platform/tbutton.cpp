@@ -4,6 +4,7 @@
 
 #include "tbutton.h"
 
+#include "devicepixels.h"
 #include "dispatch.h"
 
 #include <QKeyEvent>
@@ -33,6 +34,20 @@ void TButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// The style's own focus mark is a thin line, a change of a few shades: the focused button gets
+// a solid ring along its edge as well.
+void TButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    const DevicePixels device(painter, layoutDirection());
+    const QPalette &colours = palette();
+    device.ring(device.area(rect()),
+        DevicePixels::focusColour(colours, colours.color(QPalette::Button)), device.ringWidth());
 }
 
 void TButton::preparePressedLook()

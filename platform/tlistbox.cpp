@@ -10,6 +10,7 @@
 #include "erangeerror.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -108,6 +109,24 @@ bool TListBox::event(QEvent *event)
         return QListWidget::event(event);
     DevicePixels::paintFrame(*this, DevicePixels::lineColour(palette()));
     return true;
+}
+
+// The current line of the focused list gets a solid ring inside its own rectangle, which Qt
+// repaints as the line stops being current.
+void TListBox::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    QPainter painter(viewport());
+    const DevicePixels device(painter, layoutDirection());
+    const QPalette &colours = palette();
+    const bool selected = selectionModel()->isSelected(current);
+    device.ring(device.area(visualRect(current)),
+        DevicePixels::focusColour(
+            colours, colours.color(selected ? QPalette::Highlight : QPalette::Base)),
+        device.ringWidth());
 }
 
 void TListBox::focusInEvent(QFocusEvent *event)

@@ -74,7 +74,8 @@ bool TMemo::viewportEvent(QEvent *event)
 bool TMemo::event(QEvent *event)
 {
     if (event->type() == QEvent::Paint) {
-        DevicePixels::paintFrame(*this, DevicePixels::lineColour(palette()));
+        DevicePixels::paintFrame(
+            *this, hasFocus() ? focusColour() : DevicePixels::lineColour(palette()));
         return true;
     }
     const bool handled = QPlainTextEdit::event(event);
@@ -88,10 +89,29 @@ bool TMemo::event(QEvent *event)
     case QEvent::FontChange:
         tightenSpacing();
         break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update();
+        viewport()->update();
+        break;
     default:
         break;
     }
     return handled;
+}
+
+// Focused, the frame takes the ring's colour and the ring goes on inside it, in the margin
+// that keeps the text off the edge.
+void TMemo::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (hasFocus())
+        DevicePixels::paintInnerRing(*viewport(), focusColour());
+}
+
+QColor TMemo::focusColour() const
+{
+    return DevicePixels::focusColour(palette(), palette().color(QPalette::Base));
 }
 
 // This system's fonts run a little wider than the classic dialog font the text was laid out

@@ -22,8 +22,10 @@ public:
 protected:
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    QColor focusColour() const;
     void tightenSpacing();
     void keepColours();
 

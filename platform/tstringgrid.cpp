@@ -442,14 +442,25 @@ void TStringGrid::paintArea(const DevicePixels &device, const QRect &rect, const
     const CellPainting &cell) const
 {
     const QRect area = device.area(rect);
+    // A cell cut short at the viewport's edge shows its focus ring along that edge.
+    const QRect shown = area & device.area(viewport()->rect());
     if (m_cellPainter) {
-        m_cellPainter->paintArea(device, area, cellState(index), cell.colours);
+        m_cellPainter->paintArea(device, shown, cellState(index), cell.colours);
         return;
     }
-    if (selectionModel()->isSelected(index))
+    const bool selected = selectionModel()->isSelected(index);
+    if (selected)
         device.fill(device.inside(area), cell.colours.color(QPalette::Highlight));
     device.fill(device.sideLine(area), cell.line);
     device.fill(device.bottomLine(area), cell.line);
+    // The current cell's ring stays inside the cell, in the device pixels that its own repaint
+    // covers at every scale and direction: a ring drawn across its edge left stale pixels when
+    // the current cell moved.
+    if (hasFocus() && index == currentIndex()) {
+        const QColor &fill = cell.colours.color(selected ? QPalette::Highlight : QPalette::Base);
+        device.ring(device.inside(area) & shown, DevicePixels::focusColour(cell.colours, fill),
+            device.ringWidth());
+    }
 }
 
 void TStringGrid::paintText(
@@ -475,9 +486,5 @@ void TStringGrid::paintText(
         painter.drawStaticText(origin, prepared.laidOut);
         if (overhangs)
             painter.restore();
-    }
-    if (hasFocus() && index == currentIndex()) {
-        painter.setPen(QPen(cell.colours.color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.drawRect(inside.adjusted(0, 0, -1, -1));
     }
 }

@@ -243,7 +243,8 @@ private slots:
     void descriptionShowsEveryLineAsWritten();
     void boardSelectionKeepsEverySquaresColour_data();
     void boardSelectionKeepsEverySquaresColour();
-    void boardFocusRingIsTwoPixelsWide();
+    void focusShowsASolidRingOnlyWhileFocused_data();
+    void focusShowsASolidRingOnlyWhileFocused();
     void boardNeverHidesASquare_data();
     void boardNeverHidesASquare();
 
@@ -653,50 +654,108 @@ QList<QColor> shownSquares(TStringGrid *board)
 
 } // namespace
 
-// The square the keyboard is on shows a ring at least two device pixels wide on every side,
-// at 3:1 or more against its fill, outside the selection's frame.
-void TestAppearance::boardFocusRingIsTwoPixelsWide()
+namespace {
+
+// The narrowest width, over every place along the four sides of an item's device rectangle,
+// of the band of pixels that the focus brings, standing out from the fill by 3:1 or more; the
+// band may start a pixel or two in, behind a line or what the scale leaves over. Corners left
+// out.
+// Whether a colour channel moved by more than a quarter of its range.
+bool changedByAQuarter(QRgb a, QRgb b)
 {
-    auto form = makeShownForm();
-    QTest::mouseClick(form->CoveringBtn, Qt::LeftButton);
-    TStringGrid *board = form->StringGrid2;
-    const int pitch = board->DefaultColWidth() + 1;
-    QTest::mouseClick(
-        board->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(pitch + pitch / 2, pitch / 2));
-    QVERIFY(board->hasFocus() && board->currentIndex().column() == 1);
-    const QImage image = board->viewport()->grab().toImage();
-    const qreal dpr = image.devicePixelRatio();
-    const QRect square = devicePixels(
-        board->viewport(), board->viewport(), QRect(pitch, 0, pitch - 1, pitch - 1), dpr);
-    const QColor fill = mostCommon(image, square);
-    // How many pixels from the edge inward stand out from the fill; the widest of a few places
-    // along the side, since the ring is dashed.
+    return std::abs(qRed(a) - qRed(b)) > 64 || std::abs(qGreen(a) - qGreen(b)) > 64
+        || std::abs(qBlue(a) - qBlue(b)) > 64;
+}
+
+int narrowestRing(
+    const QImage &focused, const QImage &unfocused, const QRect &item, const QColor &fill, int skip)
+{
+    // A ring's pixel stands out from the fill, and is not there without the focus.
+    const auto inRing = [&](QPoint at) {
+        return focused.valid(at) && contrastRatio(focused.pixel(at), fill) >= 3
+            && changedByAQuarter(focused.pixel(at), unfocused.pixel(at));
+    };
     const auto widthAt = [&](QPoint at, QPoint inward) {
+        int skipped = 0;
+        for (; skipped < skip && !inRing(at); ++skipped)
+            at += inward;
         int width = 0;
-        for (; width < square.width() / 4 && contrastRatio(image.pixel(at), fill) >= 3;
-             at += inward)
+        for (; width < 8 && inRing(at); at += inward)
             ++width;
         return width;
     };
     const struct
     {
-        const char *side;
         QPoint from;
         QPoint along;
         QPoint inward;
-    } sides[] = { { "left", square.topLeft(), { 0, 1 }, { 1, 0 } },
-        { "right", square.topRight(), { 0, 1 }, { -1, 0 } },
-        { "top", square.topLeft(), { 1, 0 }, { 0, 1 } },
-        { "bottom", square.bottomLeft(), { 1, 0 }, { 0, -1 } } };
-    for (const auto &[side, from, along, inward] : sides) {
-        int widest = 0;
-        for (int i = square.width() / 4; i < square.width() * 3 / 4; ++i)
-            widest = std::max(widest, widthAt(from + along * i, inward));
-        QVERIFY2(widest >= 2,
-            qPrintable(QStringLiteral("the ring's %1 side is %2 device pixels wide")
-                           .arg(QLatin1String(side))
-                           .arg(widest)));
+        int length;
+    } sides[] = { { item.topLeft(), { 0, 1 }, { 1, 0 }, item.height() },
+        { item.topRight(), { 0, 1 }, { -1, 0 }, item.height() },
+        { item.topLeft(), { 1, 0 }, { 0, 1 }, item.width() },
+        { item.bottomLeft(), { 1, 0 }, { 0, -1 }, item.width() } };
+    int narrowest = 8;
+    const int corner = skip + 3;
+    for (const auto &[from, along, inward, length] : sides)
+        for (int i = corner; i < length - corner; ++i)
+            narrowest = std::min(narrowest, widthAt(from + along * i, inward));
+    return narrowest;
+}
+
+} // namespace
+
+void TestAppearance::focusShowsASolidRingOnlyWhileFocused_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : { false, true })
+        for (const char *control : { "WirthBtn", "CoexistingBtn", "StopBtn", "CoveringBtn",
+                 "ListBox1", "StringGrid1", "StringGrid2", "Memo1" })
+            QTest::addRow("%s, %s", control, dark ? "dark" : "light") << QString(control) << dark;
+}
+
+// The control with the focus shows a solid ring at least two device pixels wide around its
+// focused item (the button, the current line or cell, the description), standing out from the
+// item's fill by 3:1 or more, which is not there with the focus elsewhere.
+void TestAppearance::focusShowsASolidRingOnlyWhileFocused()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, dark);
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    auto form = makeListedForm();
+    writeCoexistingResult(*form);
+    auto *target = form->findChild<QWidget *>(control);
+    QVERIFY(target);
+    QWidget *inside = target;
+    QRect item = target->rect();
+    if (auto *view = qobject_cast<QAbstractItemView *>(target)) {
+        view->setCurrentIndex(
+            view->model()->index(3, std::min(2, view->model()->columnCount() - 1)));
+        inside = view->viewport();
+        item = view->visualRect(view->currentIndex());
+        // A grid's cell reaches over the line that Qt leaves out of it.
+        if (auto *grid = qobject_cast<QTableView *>(view); grid && grid->showGrid())
+            item.adjust(0, 0, 1, 1);
     }
+    target->setFocus();
+    WAIT_VERIFY(target->hasFocus(), 60000);
+    const QImage focused = form->grab().toImage();
+    QWidget *elsewhere = target == form->WirthBtn ? form->CoveringBtn : form->WirthBtn;
+    elsewhere->setFocus();
+    WAIT_VERIFY(elsewhere->hasFocus(), 60000);
+    const QImage unfocused = form->grab().toImage();
+    const qreal dpr = focused.devicePixelRatio();
+    const QRect device = devicePixels(inside, form.get(), item, dpr);
+    const int skip = int(std::ceil(dpr)) + 1;
+    const QColor fill
+        = mostCommon(unfocused, device.adjusted(skip + 3, skip + 3, -skip - 3, -skip - 3));
+    const int ring = narrowestRing(focused, unfocused, device, fill, skip);
+    QVERIFY2(ring >= 2,
+        qPrintable(QStringLiteral("the focus brings a ring %1 device pixels wide at its narrowest")
+                       .arg(ring)));
 }
 
 void TestAppearance::boardNeverHidesASquare_data()

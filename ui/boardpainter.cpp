@@ -54,18 +54,22 @@ bool BoardPainter::beginPaint(const TStringGrid &grid)
     return true;
 }
 
+// The focus is a solid ring along the square's edge, in device pixels, and the selection, where
+// the focus is not, an inset frame, both in the colour that stands out from the square: every
+// square keeps its fill, and no selection looks like a solution.
 void BoardPainter::paintArea(
     const DevicePixels &device, const QRect &area, const TCellState &cell, const QPalette &) const
 {
-    device.fill(area, squareColours(cell).first);
+    const auto [fill, ink] = squareColours(cell);
+    device.fill(area, fill);
+    if (cell.focused)
+        device.ring(area, ink, device.ringWidth());
 }
 
-// The selection is an inset frame and the focus a ring along the edge, both in the colour that
-// stands out from the square: every square keeps its fill, and no selection looks like a solution.
 void BoardPainter::paintText(QPainter &painter, const QRect &rect, const TCellState &cell,
     const QPalette &, const QFont &font) const
 {
-    const auto [fill, ink] = squareColours(cell);
+    const QColor ink = squareColours(cell).second;
     if (!cell.text.isEmpty()) {
         QFont bold = font;
         bold.setBold(true);
@@ -79,19 +83,10 @@ void BoardPainter::paintText(QPainter &painter, const QRect &rect, const TCellSt
             laidOut);
         painter.setFont(font);
     }
-    if (cell.selected) {
+    // The ring marks the focused square; a frame inside both would crowd out its fill.
+    if (cell.selected && !cell.focused) {
         painter.setPen(QPen(ink, 2));
         painter.drawRect(rect.adjusted(4, 4, -4, -4));
-    }
-    if (cell.focused) {
-        // Two device pixels at every scale along the square's edge, in dashes, so that the
-        // square keeps its fill: the selection's frame stands inside it.
-        const qreal width = 2 / painter.device()->devicePixelRatioF();
-        QPen ring(ink, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-        ring.setDashPattern({ 3 / width, 2 / width });
-        painter.setPen(ring);
-        painter.drawRect(
-            QRectF(rect).adjusted(width / 2, width / 2, -1 - width / 2, -1 - width / 2));
     }
 }
 
