@@ -234,6 +234,11 @@ void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &
         QTableView::currentChanged(current, previous);
     else
         QAbstractItemView::currentChanged(current, previous);
+    // Qt repaints the cells' visual rectangles, which leave out the line; right to left, the
+    // line stands at a cell's left, and the ring beside it is past the rectangle's edge.
+    for (const QModelIndex &index : { previous, current })
+        if (index.isValid())
+            viewport()->update(sectionRect(index.column(), index.row()));
 }
 
 void TStringGrid::setSpokenCell(SpokenCell spoken)

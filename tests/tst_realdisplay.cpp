@@ -31,6 +31,8 @@ private slots:
     void nestedSearch();
     void wheelOverTheResults_data();
     void wheelOverTheResults();
+    void movingTheCurrentCellLeavesNoStaleRing_data();
+    void movingTheCurrentCellLeavesNoStaleRing();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -129,6 +131,80 @@ void TestRealDisplay::wheelOverTheResults()
         turnWheelDown(results, results->rect().center());
     QVERIFY(form->StringGrid1->verticalScrollBar()->value() > 0);
     PixelDifference difference;
+    WAIT_VERIFY2(serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
+}
+
+void TestRealDisplay::movingTheCurrentCellLeavesNoStaleRing_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("duringSearch");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (const char *grid : { "results", "board" })
+        for (const bool byKey : { true, false })
+            for (const bool during : { false, true })
+                for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft })
+                    QTest::addRow("%s, %s, %s, %s", grid, byKey ? "key" : "click",
+                        during ? "during the search" : "after it",
+                        direction == Qt::LeftToRight ? "left to right" : "right to left")
+                        << QString(grid) << byKey << during << direction;
+}
+
+// The focus ring leaves its old cell as the current cell moves, by key or by click, after a
+// search and inside one, with the comparison made in the search's own dispatch, before any
+// later repaint could hide a stale pixel.
+void TestRealDisplay::movingTheCurrentCellLeavesNoStaleRing()
+{
+    QFETCH(QString, grid);
+    QFETCH(bool, byKey);
+    QFETCH(bool, duringSearch);
+    QFETCH(Qt::LayoutDirection, direction);
+    if (QGuiApplication::platformName() == "wayland")
+        QSKIP("A Wayland client cannot read back what the compositor shows.");
+    QGuiApplication::setLayoutDirection(direction);
+    TStringGrid *view = grid == "results" ? form->StringGrid1 : form->StringGrid2;
+    const QModelIndex from = view->gridModel()->index(2, 1);
+    const QModelIndex to = view->gridModel()->index(3, 1);
+    const auto click = [view](const QModelIndex &index) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    };
+    const auto move = [&] {
+        if (byKey)
+            QTest::keyClick(view, Qt::Key_Down);
+        else
+            click(to);
+    };
+    PixelDifference difference;
+    bool compared = false;
+    bool shown = false;
+    if (duringSearch) {
+        TApplication &app = TApplication::instance();
+        const quint64 start = app.processMessagesCount();
+        app.setProcessMessagesHook([&] {
+            const quint64 at = app.processMessagesCount() - start;
+            if (at == 50000)
+                click(from);
+            else if (at == 50001)
+                move();
+            else if (at == 50002) {
+                app.makeHeldRepaints();
+                shown = serverShowsARender(*form, difference);
+                compared = true;
+            }
+        });
+        QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
+        app.setProcessMessagesHook({});
+        QVERIFY(compared);
+        QCOMPARE(view->currentIndex(), to);
+        QVERIFY2(shown, qPrintable(difference.describe()));
+        return;
+    }
+    writeCoexistingResult(*form);
+    click(from);
+    QCOMPARE(view->currentIndex(), from);
+    WAIT_VERIFY2(serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
+    move();
+    QCOMPARE(view->currentIndex(), to);
     WAIT_VERIFY2(serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
 }
 
