@@ -7,9 +7,12 @@
 #include "dispatch.h"
 #include "framecentring.h"
 #include "tbutton.h"
+#include "tlistbox.h"
+#include "tstringgrid.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QTimer>
 
 TForm::TForm(QWidget *parent)
@@ -17,6 +20,42 @@ TForm::TForm(QWidget *parent)
     , Application(TApplication::instance())
     , Screen(TApplication::instance().Screen())
 { }
+
+void TForm::ScaleToScreen()
+{
+    const QScreen *shownOn = screen();
+    if (!shownOn || m_pixelsPerInch <= 0)
+        return;
+    int M = qRound(shownOn->logicalDotsPerInchY());
+    const int D = m_pixelsPerInch;
+    if (M <= D)
+        return;
+    // A window larger than the screen's room is of no use: it grows only as far as that.
+    const QSize room = shownOn->availableGeometry().size();
+    M = std::max(D, std::min({ M, room.width() * D / width(), room.height() * D / height() }));
+    if (M > D)
+        ChangeScale(M, D);
+}
+
+void TForm::ChangeScale(int M, int D)
+{
+    const auto scaled = [M, D](int pixels) { return int((qint64(pixels) * M + D / 2) / D); };
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = control->geometry();
+        const int left = scaled(place.left());
+        const int top = scaled(place.top());
+        control->setGeometry(left, top, scaled(place.left() + place.width()) - left,
+            scaled(place.top() + place.height()) - top);
+    }
+    for (TStringGrid *grid : findChildren<TStringGrid *>()) {
+        grid->setDefaultColWidth(scaled(grid->DefaultColWidth()));
+        grid->setDefaultRowHeight(scaled(grid->DefaultRowHeight()));
+    }
+    for (TListBox *list : findChildren<TListBox *>())
+        list->setItemHeight(scaled(list->ItemHeight()));
+    resize(scaled(width()), scaled(height()));
+    m_layoutScale *= qreal(M) / D;
+}
 
 void TForm::closeEvent(QCloseEvent *event)
 {

@@ -18,6 +18,7 @@ class TForm : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(TPosition Position READ Position WRITE setPosition)
+    Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE setPixelsPerInch)
 
 public:
     enum TPosition { poDesigned, poDesktopCenter };
@@ -27,6 +28,18 @@ public:
 
     TPosition Position() const { return m_position; }
     void setPosition(TPosition position) { m_position = position; }
+
+    // The pixels per inch that the stored layout's places, sizes and fonts are for.
+    int PixelsPerInch() const { return m_pixelsPerInch; }
+    void setPixelsPerInch(int ppi) { m_pixelsPerInch = ppi; }
+    // Once the layout is loaded: on a screen of more logical pixels per inch than the layout's
+    // (a desktop set to larger text, Xft.dpi or QT_FONT_DPI), every place and size grows in
+    // proportion, as the fonts, in points, already have; as far as the screen has room.
+    void ScaleToScreen();
+    // Every place and size times M / D, rounded as the layout's own pixels would be.
+    void ChangeScale(int M, int D);
+    // How much larger than stored the layout now is.
+    qreal LayoutScale() const { return m_layoutScale; }
 
     // A plain integer for the program's own use, 0 at creation.
     int Tag = 0;
@@ -53,6 +66,8 @@ protected:
 
 private:
     TPosition m_position = poDesigned;
+    int m_pixelsPerInch = 96;
+    qreal m_layoutScale = 1;
     bool m_shown = false;
     FrameCentring *m_frameCentring = nullptr;
 };

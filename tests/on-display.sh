@@ -76,6 +76,8 @@ start_xvfb() {
     local monitors=${VELMORA_XVFB_MONITORS:-1}
     size=$(awk -v scale="${QT_SCALE_FACTOR:-1}" -v monitors="$monitors" \
         'BEGIN { if (scale < 1) scale = 1; printf "%dx%d", 1280 * scale * monitors, 1024 * scale }')
+    # VELMORA_XVFB_SIZE gives the screen a size of its own.
+    size=${VELMORA_XVFB_SIZE:-$size}
     Xvfb -displayfd 4 -screen 0 "${size}x$depth" -nolisten tcp -noreset \
         4>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
     xvfb_pid=$!
@@ -83,6 +85,12 @@ start_xvfb() {
     export DISPLAY=":$(cat "$runtime/display")"
     wait_until "Xvfb on $DISPLAY served no client" xprop -root -display "$DISPLAY" _XVFB_PROBE \
         >/dev/null 2>&1
+    # VELMORA_XFT_DPI gives the desktop's resources a font DPI, as a desktop set to larger
+    # text does.
+    if [ -n "${VELMORA_XFT_DPI:-}" ]; then
+        need xrdb x11-xserver-utils
+        echo "Xft.dpi: $VELMORA_XFT_DPI" | xrdb -nocpp -merge
+    fi
     if [ "$monitors" = 2 ]; then
         need xrandr x11-xserver-utils
         # LEFT takes the server's one output, in place of the monitor made for it.

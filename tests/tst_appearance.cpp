@@ -243,6 +243,7 @@ private slots:
     void descriptionShowsEveryLineAsWritten();
     void boardSelectionKeepsEverySquaresColour_data();
     void boardSelectionKeepsEverySquaresColour();
+    void layoutGrowsWithTheDesktopDpi();
     void focusShowsASolidRingOnlyWhileFocused_data();
     void focusShowsASolidRingOnlyWhileFocused();
     void boardNeverHidesASquare_data();
@@ -703,6 +704,41 @@ int narrowestRing(
 }
 
 } // namespace
+
+// The layout is stored for 96 pixels per inch. On a desktop of more (larger text), every place
+// and size grows by its pixels per inch over 96, as the fonts in points already do, rounded as
+// the stored pixels: 1032 x 756 at 144. Where the screen has no room for that, as large as
+// it has room for.
+void TestAppearance::layoutGrowsWithTheDesktopDpi()
+{
+    const auto form = makeShownForm();
+    const int ppi = qRound(form->screen()->logicalDotsPerInchY());
+    const QSize room = form->screen()->availableGeometry().size();
+    const auto scaled = [ppi](int pixels) { return (pixels * std::max(ppi, 96) + 48) / 96; };
+    const QSize full(scaled(688), scaled(504));
+    qInfo("%d pixels per inch: the window is %dx%d in a room of %dx%d", ppi, form->width(),
+        form->height(), room.width(), room.height());
+    if (ppi <= 96) {
+        QCOMPARE(form->size(), QSize(688, 504));
+    } else if (full.width() <= room.width() && full.height() <= room.height()) {
+        QCOMPARE(form->size(), full);
+        QCOMPARE(form->StringGrid2->DefaultColWidth(), scaled(32));
+        QCOMPARE(form->ListBox1->ItemHeight(), scaled(13));
+        QCOMPARE(form->StringGrid1->geometry(),
+            QRect(scaled(192), scaled(208), scaled(192 + 161) - scaled(192),
+                scaled(208 + 265) - scaled(208)));
+    } else {
+        QVERIFY(form->width() <= room.width() && form->height() <= room.height());
+        QVERIFY(form->width() > 688 && form->height() > 504);
+    }
+    // The window's font is the layout's 8 points, as large as the desktop makes 8 points: the
+    // fit to the layout has nothing to shrink for Liberation Sans at any of these.
+    if (QFontInfo(form->font()).family() == QLatin1String("Liberation Sans")
+        && form->size() == full) {
+        QCOMPARE(TForm1Probe(*form).fontShrunkFor(), QString());
+        QCOMPARE(QFontInfo(form->font()).pixelSize(), qRound(8.0 * ppi / 72));
+    }
+}
 
 void TestAppearance::focusShowsASolidRingOnlyWhileFocused_data()
 {

@@ -45,7 +45,9 @@ void TestRealDisplay::windowMapsCentredWithItsCaptionAndSize()
     QCOMPARE(QGuiApplication::platformName(), platform);
     QVERIFY(form->windowHandle()->isExposed());
     QCOMPARE(form->windowTitle(), QString("Velmora"));
-    QCOMPARE(form->size(), QSize(688, 504));
+    // The layout's 96 pixels per inch grow with a desktop's larger text.
+    const int ppi = std::max(96, qRound(form->screen()->logicalDotsPerInchY()));
+    QCOMPARE(form->size(), QSize((688 * ppi + 48) / 96, (504 * ppi + 48) / 96));
     if (platform == "wayland")
         QSKIP("the compositor places the windows");
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();

@@ -10,6 +10,7 @@ TForm1::TForm1(QWidget *parent)
     : TForm(parent)
 {
     setupUi(this);
+    ScaleToScreen();
     StringGrid2->setCellPainter(std::make_unique<BoardPainter>());
     FitFontToLayout();
     SetUpSpokenTexts();

@@ -47,6 +47,7 @@ private:
 
     // A font wider than the layout's is set smaller, so that every caption fits.
     void FitFontToLayout();
+    qreal FontFitFactor(const QFont &font, QString &worst) const;
     // The text that most needed the font set smaller; empty where nothing did.
     QString FontShrunkFor;
 
