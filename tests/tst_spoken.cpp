@@ -375,21 +375,24 @@ void TestSpoken::enteringAViewTellsItsCurrentItem()
 }
 
 // A search and the covering search rewrite the results grid's columns while a button has the
-// focus; the grid must not tell a screen reader that it took the focus.
+// focus; the grid must not tell a screen reader that it took the focus. Its current cell is
+// then the cover's first member, where a user coming back into it starts.
 void TestSpoken::theFocusStaysWhereTheUserLeftIt()
 {
     const auto form = makeShownForm();
     writeCoexistingResult(*form);
     form->StringGrid1->setFocus();
     WAIT_VERIFY(form->StringGrid1->hasFocus(), 60000);
-    QTest::keyClick(form->StringGrid1, Qt::Key_Right);
-    QCOMPARE(form->StringGrid1->currentIndex().column(), 1);
+    for (const Qt::Key key : { Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down })
+        QTest::keyClick(form->StringGrid1, key);
+    QCOMPARE(form->StringGrid1->currentIndex(), form->StringGrid1->gridModel()->index(3, 1));
     form->CoveringBtn->setFocus();
     WAIT_VERIFY(form->CoveringBtn->hasFocus(), 60000);
     ScreenReaderEar ear;
     QTest::keyClick(form->CoveringBtn, Qt::Key_Space);
     QCOMPARE(form->StringGrid1->ColCount(), 1);
-    QCOMPARE(form->StringGrid1->currentIndex().column(), 0);
+    QCOMPARE(form->StringGrid1->currentIndex(), form->StringGrid1->gridModel()->index(0, 0));
+    QCOMPARE(accessibleName(form->StringGrid1, 0, 0), "Best set, " + coverMembers().first());
     QVERIFY(form->CoveringBtn->hasFocus());
     QCOMPARE(ear.focusesOn(form->StringGrid1).size(), 0);
 }

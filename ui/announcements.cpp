@@ -43,8 +43,11 @@ void TForm1::AnnounceListed()
     AnnounceNow(QStringLiteral("%1 solutions listed").arg(ListBox1->Items().Count() - 1));
 }
 
+// The results grid's current cell goes to the cover's first member, where a user coming into
+// the grid starts reading it, not to the row last visited.
 void TForm1::AnnounceCover()
 {
+    StringGrid1->setCurrentIndex(StringGrid1->gridModel()->index(0, 0));
     const QStringList cover = ShownNumbers(0);
     AnnounceNow(QStringLiteral("%1 solutions cover the board: ").arg(cover.size())
         + cover.join(QLatin1String(", ")));
