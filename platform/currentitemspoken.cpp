@@ -17,8 +17,12 @@ void tellCurrentItem(QAbstractItemView *view)
     if (!QAccessible::isActive() || !view->hasFocus() || !current.isValid())
         return;
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
-    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
-    QAccessibleInterface *cell = cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+    if (!table)
+        return;
+    // A view without a table's interface says which of its children has the focus.
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QAccessibleInterface *cell
+        = cells ? cells->cellAt(current.row(), current.column()) : table->focusChild();
     if (!cell)
         return;
     QAccessibleEvent focus(view, QAccessible::Focus);

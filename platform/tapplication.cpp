@@ -5,6 +5,7 @@
 #include "tapplication.h"
 
 #include "announcer.h"
+#include "cellsaccessible.h"
 #include "tform.h"
 #include "windowsystemwatch.h"
 #include "x11connection.h"
@@ -61,6 +62,7 @@ TApplication::TApplication(int &argc, char **argv)
             QStringLiteral("DejaVu Sans") });
     QAccessible::installFactory(&Announcer::accessibleInterface);
     QAccessible::installFactory(&TForm::accessibleInterface);
+    QAccessible::installFactory(&CellsAccessible::accessibleInterface);
 }
 
 // Runs before the connection to the window system opens.

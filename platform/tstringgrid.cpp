@@ -4,6 +4,7 @@
 
 #include "tstringgrid.h"
 
+#include "cellsaccessible.h"
 #include "currentitemspoken.h"
 #include "devicepixels.h"
 #include "tapplication.h"
@@ -230,15 +231,49 @@ void TStringGrid::focusInEvent(QFocusEvent *event)
 // reader would follow a focus that never moved.
 void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    if (hasFocus())
+    if (hasFocus() && !m_readCellByCell) {
         QTableView::currentChanged(current, previous);
-    else
+    } else {
         QAbstractItemView::currentChanged(current, previous);
+        // Qt names the cell by its place in a table; read cell by cell, by its own.
+        if (hasFocus() && current.isValid() && QAccessible::isActive()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(CellsAccessible::indexOf(*this, current.column(), current.row()));
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
     // Qt repaints the cells' visual rectangles, which leave out the line; right to left, the
     // line stands at a cell's left, and the ring beside it is past the rectangle's edge.
     for (const QModelIndex &index : { previous, current })
         if (index.isValid())
             viewport()->update(sectionRect(index.column(), index.row()));
+}
+
+void TStringGrid::setReadCellByCell(bool cellByCell)
+{
+    m_readCellByCell = cellByCell;
+    // Qt's view makes the grid's interface as it is built, before this is set: the next one
+    // asked for is made for the new way.
+    QAccessible::deleteAccessibleInterface(
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+}
+
+// A screen reader listening is told of a rewritten cell as Qt's general path would tell it; a
+// grid read cell by cell tells the cell's new name.
+void TStringGrid::tellCellChanged(int col, int row)
+{
+    if (m_readCellByCell) {
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        renamed.setChild(CellsAccessible::indexOf(*this, col, row));
+        QAccessible::updateAccessibility(&renamed);
+        return;
+    }
+    QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::DataChanged);
+    changed.setFirstRow(row);
+    changed.setLastRow(row);
+    changed.setFirstColumn(col);
+    changed.setLastColumn(col);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TStringGrid::setSpokenCell(SpokenCell spoken)
@@ -306,15 +341,8 @@ void TStringGrid::dataChanged(
     const std::optional<QRect> ink
         = m_cellPainter ? std::nullopt : inkInCell(m_model->cell(col, row + m_model->fixedRows()));
     const std::optional<QRect> before = std::exchange(drawnInk(col, row), ink);
-    if (QAccessible::isActive()) {
-        QAccessibleTableModelChangeEvent changed(
-            this, QAccessibleTableModelChangeEvent::DataChanged);
-        changed.setFirstRow(row);
-        changed.setLastRow(row);
-        changed.setFirstColumn(col);
-        changed.setLastColumn(col);
-        QAccessible::updateAccessibility(&changed);
-    }
+    if (QAccessible::isActive())
+        tellCellChanged(col, row);
     const QRect cell = sectionRect(col, row);
     if (!TApplication::instance().RepaintSoon(
             viewport(), before && ink ? (*before | *ink).translated(cell.topLeft()) : cell, this))

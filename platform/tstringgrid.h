@@ -65,6 +65,11 @@ public:
     using SpokenCell = TStringGridModel::SpokenCell;
     void setSpokenCell(SpokenCell spoken);
 
+    // Told to a screen reader as cells that each stand alone, not as a table of rows, so that
+    // a move to another row reads the one cell moved to; set before the grid is first shown.
+    bool ReadCellByCell() const { return m_readCellByCell; }
+    void setReadCellByCell(bool cellByCell);
+
     // Paints the cells in the painter's look instead of as plain cells between lines.
     void setCellPainter(std::unique_ptr<TCellPainter> painter);
 
@@ -117,6 +122,7 @@ private:
     void paintText(QPainter &painter, const QRect &rect, const QModelIndex &index,
         const CellPainting &cell) const;
     void updateHeader();
+    void tellCellChanged(int col, int row);
     void keepTopRowWhole();
 
     TStringGridModel *m_model;
@@ -132,5 +138,6 @@ private:
     StoreCopy m_storeCopy;
     DrawnCells m_drawnCells;
     bool m_copiesCells = true;
+    bool m_readCellByCell = false;
     PaintPathCounts m_paintPaths;
 };

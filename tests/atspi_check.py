@@ -104,10 +104,14 @@ def check():
     print("list reads", lines[0], "|", lines[1], "| ... |", lines[92])
 
     listbox.queryTable().addRowSelection(1)
-    board = controls["Board"].queryTable()
+    # The board's squares are its children, row by row: each stands alone, with no table's
+    # rows for a screen reader to read whole.
+    board = controls["Board"]
+    if "Table" in pyatspi.listInterfaces(board) or board.childCount != 64:
+        sys.exit("the board is a table, or has %d squares" % board.childCount)
 
     def board_cells():
-        return [[board.getAccessibleAt(r, c).name for c in range(8)] for r in range(8)]
+        return [[board.getChildAtIndex(r * 8 + c).name for c in range(8)] for r in range(8)]
 
     expected = {(0, 0), (4, 1), (7, 2), (5, 3), (2, 4), (6, 5), (1, 6), (3, 7)}
 

@@ -54,6 +54,8 @@ FIRST_STEPS = [
      [r"column 1, row 1, solution 2"]),
     ("across the board", ["Right"], [r"column 2, row 1, empty"]),
     ("down the board", ["Down"], [r"column 2, row 2, empty"]),
+    ("up the board", ["Up"], [r"column 2, row 1, empty"]),
+    ("down the board again", ["Down"], [r"column 2, row 2, empty"]),
     ("back to the co-existing search", ["shift+Tab", "shift+Tab"],
      [r"Find largest set of co-existing solutions" + BUTTON]),
     ("a complete co-existing search", ["space"],
@@ -140,10 +142,18 @@ def start_orca_late(folder, name):
     return orca
 
 
+# Steps on the board that must say the one square moved to: a screen reader that reads a
+# table's whole row on a row change would say eight.
+ONE_SQUARE = {"across the board", "down the board", "up the board", "down the board again"}
+SQUARE = re.compile(r"column \d, row \d")
+
+
 def run_steps(orca, steps, transcript):
     for step, keys, phrases in steps:
         press(orca, keys)
         heard = orca.expect(step, phrases)
+        if step in ONE_SQUARE and sum(len(SQUARE.findall(text)) for text in heard) != 1:
+            fail("%s: Orca said more than the square moved to: %r" % (step, heard))
         transcript.append("%-60s %s" % (step + " (" + " ".join(keys) + ")",
                                         " | ".join(heard)))
 

@@ -83,10 +83,16 @@ private:
     QList<Told> m_told;
 };
 
+// A cell's name, through the table's interface, or for a grid read cell by cell through its
+// children, row by row.
 QString accessibleName(QWidget *view, int row, int col)
 {
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
-    QAccessibleInterface *cell = table->tableInterface()->cellAt(row, col);
+    QAccessibleTableInterface *cells = table->tableInterface();
+    const auto *grid = qobject_cast<const TStringGrid *>(view);
+    QAccessibleInterface *cell = cells ? cells->cellAt(row, col)
+        : grid                         ? table->child(row * grid->ColCount() + col)
+                                       : nullptr;
     return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
 }
 
@@ -134,6 +140,7 @@ private slots:
     void enteringAViewTellsItsCurrentItem_data();
     void enteringAViewTellsItsCurrentItem();
     void theFocusStaysWhereTheUserLeftIt();
+    void theBoardIsReadSquareBySquare();
 };
 
 void TestSpoken::listLinesSayTheirRows_data()
@@ -315,8 +322,8 @@ void TestSpoken::aScreenReaderIsToldEachCellAndTheCopyStays()
     ScreenReaderEar ear;
     TStringGrid *results = form->StringGrid1;
     quint64 writes = 0;
-    const QMetaObject::Connection counting = connect(results->gridModel(),
-        &QAbstractItemModel::dataChanged, this, [&writes] { ++writes; });
+    const QMetaObject::Connection counting = connect(
+        results->gridModel(), &QAbstractItemModel::dataChanged, this, [&writes] { ++writes; });
     const PaintPathCounts before = results->paintPathCounts();
     QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
     disconnect(counting);
@@ -395,6 +402,35 @@ void TestSpoken::theFocusStaysWhereTheUserLeftIt()
     QCOMPARE(accessibleName(form->StringGrid1, 0, 0), "Best set, " + coverMembers().first());
     QVERIFY(form->CoveringBtn->hasFocus());
     QCOMPARE(ear.focusesOn(form->StringGrid1).size(), 0);
+}
+
+// The board's squares stand alone, not in a table's rows, which a screen reader reads whole on
+// a row change; each key tells the square moved to.
+void TestSpoken::theBoardIsReadSquareBySquare()
+{
+    const auto form = makeListedForm();
+    clickListLine(form->ListBox1, 5);
+    TStringGrid *board = form->StringGrid2;
+    ScreenReaderEar ear;
+    QAccessibleInterface *squares = QAccessible::queryAccessibleInterface(board);
+    QVERIFY(!squares->tableInterface());
+    QCOMPARE(squares->childCount(), 64);
+    board->setFocus();
+    WAIT_VERIFY(board->hasFocus(), 60000);
+    for (const Qt::Key key : { Qt::Key_Down, Qt::Key_Right, Qt::Key_Up }) {
+        ear.forget();
+        QTest::keyClick(board, key);
+        const QModelIndex current = board->currentIndex();
+        QCOMPARE(ear.focusesOn(board).size(), 1);
+        QAccessibleInterface *told = squares->child(ear.focusesOn(board).first().child);
+        QVERIFY(told && told->state().focused);
+        QCOMPARE(
+            told->text(QAccessible::Name), accessibleName(board, current.row(), current.column()));
+        QVERIFY(told->text(QAccessible::Name)
+                    .startsWith(QString("column %1, row %2, ")
+                                    .arg(current.column() + 1)
+                                    .arg(current.row() + 1)));
+    }
 }
 
 VELMORA_TEST_MAIN(TestSpoken)

@@ -12,6 +12,8 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     ScaleToScreen();
     StringGrid2->setCellPainter(std::make_unique<BoardPainter>());
+    // Each square is a place of its own, not a field of a record in a row.
+    StringGrid2->setReadCellByCell(true);
     FitFontToLayout();
     SetUpSpokenTexts();
     SetUpAnnouncements();
