@@ -80,9 +80,8 @@ CellsAccessible::CellsAccessible(TStringGrid *grid)
 
 CellsAccessible::~CellsAccessible()
 {
-    for (const QAccessible::Id id : m_cells)
-        if (id != 0)
-            QAccessible::deleteAccessibleInterface(id);
+    for (const auto &[place, id] : m_cells)
+        QAccessible::deleteAccessibleInterface(id);
 }
 
 TStringGrid *CellsAccessible::grid() const
@@ -104,20 +103,23 @@ QAccessibleInterface *CellsAccessible::child(int index) const
 {
     if (index < 0 || index >= childCount())
         return nullptr;
-    if (m_cells.size() < std::size_t(childCount()))
-        m_cells.resize(std::size_t(childCount()), 0);
-    QAccessible::Id &id = m_cells[std::size_t(index)];
-    if (id == 0)
-        id = QAccessible::registerAccessibleInterface(
-            new CellAccessible(grid(), index % grid()->ColCount(), index / grid()->ColCount()));
-    return QAccessible::accessibleInterface(id);
+    const int cols = grid()->ColCount();
+    const std::pair place(index % cols, index / cols);
+    auto found = m_cells.find(place);
+    if (found == m_cells.end())
+        found = m_cells
+                    .emplace(place,
+                        QAccessible::registerAccessibleInterface(
+                            new CellAccessible(grid(), place.first, place.second)))
+                    .first;
+    return QAccessible::accessibleInterface(found->second);
 }
 
 int CellsAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
-        if (m_cells[i] != 0 && QAccessible::accessibleInterface(m_cells[i]) == child)
-            return int(i);
+    for (const auto &[place, id] : m_cells)
+        if (QAccessible::accessibleInterface(id) == child)
+            return child->isValid() ? indexOf(*grid(), place.first, place.second) : -1;
     return -1;
 }
 

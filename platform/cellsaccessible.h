@@ -6,14 +6,16 @@
 
 #include <QAccessibleWidget>
 
-#include <vector>
+#include <map>
+#include <utility>
 
 class TStringGrid;
 
 // A grid told to a screen reader as a group of cells that each stand alone, without a table's
 // rows: on a board each square is a place of its own, and a screen reader that reads a whole
-// table row on every row change read eight squares for one key. The cells are its children,
-// row by row from the top, each with the grid's spoken text as its name.
+// table row on every row change read eight squares for one key, and the results' empty rows
+// whole. The cells are its children, row by row from the top, each with the grid's spoken text
+// as its name, which says where it stands.
 class CellsAccessible : public QAccessibleWidget
 {
 public:
@@ -35,5 +37,7 @@ public:
 private:
     TStringGrid *grid() const;
 
-    mutable std::vector<QAccessible::Id> m_cells;
+    // Each cell's interface, made as a screen reader first asks for it, by column and row: a
+    // column taken away leaves the others where they were.
+    mutable std::map<std::pair<int, int>, QAccessible::Id> m_cells;
 };

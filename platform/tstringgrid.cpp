@@ -258,24 +258,6 @@ void TStringGrid::setReadCellByCell(bool cellByCell)
         QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
 }
 
-// A screen reader listening is told of a rewritten cell as Qt's general path would tell it; a
-// grid read cell by cell tells the cell's new name.
-void TStringGrid::tellCellChanged(int col, int row)
-{
-    if (m_readCellByCell) {
-        QAccessibleEvent renamed(this, QAccessible::NameChanged);
-        renamed.setChild(CellsAccessible::indexOf(*this, col, row));
-        QAccessible::updateAccessibility(&renamed);
-        return;
-    }
-    QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::DataChanged);
-    changed.setFirstRow(row);
-    changed.setLastRow(row);
-    changed.setFirstColumn(col);
-    changed.setLastColumn(col);
-    QAccessible::updateAccessibility(&changed);
-}
-
 void TStringGrid::setSpokenCell(SpokenCell spoken)
 {
     m_model->setSpokenCell(std::move(spoken));
@@ -341,8 +323,15 @@ void TStringGrid::dataChanged(
     const std::optional<QRect> ink
         = m_cellPainter ? std::nullopt : inkInCell(m_model->cell(col, row + m_model->fixedRows()));
     const std::optional<QRect> before = std::exchange(drawnInk(col, row), ink);
-    if (QAccessible::isActive())
-        tellCellChanged(col, row);
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent changed(
+            this, QAccessibleTableModelChangeEvent::DataChanged);
+        changed.setFirstRow(row);
+        changed.setLastRow(row);
+        changed.setFirstColumn(col);
+        changed.setLastColumn(col);
+        QAccessible::updateAccessibility(&changed);
+    }
     const QRect cell = sectionRect(col, row);
     if (!TApplication::instance().RepaintSoon(
             viewport(), before && ink ? (*before | *ink).translated(cell.topLeft()) : cell, this))

@@ -122,7 +122,6 @@ private:
     void paintText(QPainter &painter, const QRect &rect, const QModelIndex &index,
         const CellPainting &cell) const;
     void updateHeader();
-    void tellCellChanged(int col, int row);
     void keepTopRowWhole();
 
     TStringGridModel *m_model;

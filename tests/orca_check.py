@@ -142,18 +142,19 @@ def start_orca_late(folder, name):
     return orca
 
 
-# Steps on the board that must say the one square moved to: a screen reader that reads a
-# table's whole row on a row change would say eight.
-ONE_SQUARE = {"across the board", "down the board", "up the board", "down the board again"}
-SQUARE = re.compile(r"column \d, row \d")
+# Steps in a grid that must say the one cell moved to: a screen reader that reads a table's
+# whole row on a row change would say eight squares on the board, two cells in the results.
+ONE_CELL = {"across the board", "down the board", "up the board", "down the board again",
+            "across the results", "down the results"}
+CELL = re.compile(r"column \d, row \d|\bfits\b|\bempty\b")
 
 
 def run_steps(orca, steps, transcript):
     for step, keys, phrases in steps:
         press(orca, keys)
         heard = orca.expect(step, phrases)
-        if step in ONE_SQUARE and sum(len(SQUARE.findall(text)) for text in heard) != 1:
-            fail("%s: Orca said more than the square moved to: %r" % (step, heard))
+        if step in ONE_CELL and sum(1 for text in heard if CELL.search(text)) != 1:
+            fail("%s: Orca said more than the cell moved to: %r" % (step, heard))
         transcript.append("%-60s %s" % (step + " (" + " ".join(keys) + ")",
                                         " | ".join(heard)))
 

@@ -140,7 +140,8 @@ private slots:
     void enteringAViewTellsItsCurrentItem_data();
     void enteringAViewTellsItsCurrentItem();
     void theFocusStaysWhereTheUserLeftIt();
-    void theBoardIsReadSquareBySquare();
+    void gridsAreReadCellByCell_data();
+    void gridsAreReadCellByCell();
 };
 
 void TestSpoken::listLinesSayTheirRows_data()
@@ -404,32 +405,41 @@ void TestSpoken::theFocusStaysWhereTheUserLeftIt()
     QCOMPARE(ear.focusesOn(form->StringGrid1).size(), 0);
 }
 
-// The board's squares stand alone, not in a table's rows, which a screen reader reads whole on
-// a row change; each key tells the square moved to.
-void TestSpoken::theBoardIsReadSquareBySquare()
+void TestSpoken::gridsAreReadCellByCell_data()
 {
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("the board") << "board";
+    QTest::newRow("the results") << "results";
+}
+
+// Neither grid's cells stand in a table's rows, which a screen reader reads whole on a row
+// change: each key tells the one cell moved to, and the cell says where it stands.
+void TestSpoken::gridsAreReadCellByCell()
+{
+    QFETCH(QString, grid);
     const auto form = makeListedForm();
     clickListLine(form->ListBox1, 5);
-    TStringGrid *board = form->StringGrid2;
+    writeCoexistingResult(*form);
+    TStringGrid *view = grid == "board" ? form->StringGrid2 : form->StringGrid1;
     ScreenReaderEar ear;
-    QAccessibleInterface *squares = QAccessible::queryAccessibleInterface(board);
-    QVERIFY(!squares->tableInterface());
-    QCOMPARE(squares->childCount(), 64);
-    board->setFocus();
-    WAIT_VERIFY(board->hasFocus(), 60000);
+    QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(!cells->tableInterface());
+    QCOMPARE(cells->childCount(), view->ColCount() * (view->RowCount() - view->FixedRows()));
+    view->setFocus();
+    WAIT_VERIFY(view->hasFocus(), 60000);
     for (const Qt::Key key : { Qt::Key_Down, Qt::Key_Right, Qt::Key_Up }) {
         ear.forget();
-        QTest::keyClick(board, key);
-        const QModelIndex current = board->currentIndex();
-        QCOMPARE(ear.focusesOn(board).size(), 1);
-        QAccessibleInterface *told = squares->child(ear.focusesOn(board).first().child);
+        QTest::keyClick(view, key);
+        const QModelIndex current = view->currentIndex();
+        QCOMPARE(ear.focusesOn(view).size(), 1);
+        QAccessibleInterface *told = cells->child(ear.focusesOn(view).first().child);
         QVERIFY(told && told->state().focused);
-        QCOMPARE(
-            told->text(QAccessible::Name), accessibleName(board, current.row(), current.column()));
-        QVERIFY(told->text(QAccessible::Name)
-                    .startsWith(QString("column %1, row %2, ")
-                                    .arg(current.column() + 1)
-                                    .arg(current.row() + 1)));
+        const QString name = told->text(QAccessible::Name);
+        QCOMPARE(name, current.data(Qt::AccessibleTextRole).toString());
+        const QString where = grid == "board"
+            ? QString("column %1, row %2, ").arg(current.column() + 1).arg(current.row() + 1)
+            : view->Cells(current.column(), 0) + ", ";
+        QVERIFY2(name.startsWith(where), qPrintable(name));
     }
 }
 
