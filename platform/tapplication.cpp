@@ -5,8 +5,9 @@
 #include "tapplication.h"
 
 #include "announcer.h"
-#include "cellsaccessible.h"
 #include "tform.h"
+#include "tlistbox.h"
+#include "tstringgrid.h"
 #include "windowsystemwatch.h"
 #include "x11connection.h"
 
@@ -62,7 +63,8 @@ TApplication::TApplication(int &argc, char **argv)
             QStringLiteral("DejaVu Sans") });
     QAccessible::installFactory(&Announcer::accessibleInterface);
     QAccessible::installFactory(&TForm::accessibleInterface);
-    QAccessible::installFactory(&CellsAccessible::accessibleInterface);
+    QAccessible::installFactory(&TStringGrid::accessibleInterface);
+    QAccessible::installFactory(&TListBox::accessibleInterface);
 }
 
 // Runs before the connection to the window system opens.

@@ -8,6 +8,7 @@
 #include "devicepixels.h"
 #include "dispatch.h"
 #include "erangeerror.h"
+#include "itemsaccessible.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,6 +82,17 @@ void TListBox::setItemHeight(int height)
 {
     m_itemHeight = height;
     doItemsLayout();
+}
+
+QAccessibleInterface *TListBox::accessibleInterface(const QString &, QObject *object)
+{
+    auto *list = qobject_cast<TListBox *>(object);
+    if (!list)
+        return nullptr;
+    return new ItemsAccessible(list, QAccessible::List, [list](const QModelIndex &line) {
+        return line.row() < list->HeadingLines() ? QAccessible::ColumnHeader
+                                                 : QAccessible::ListItem;
+    });
 }
 
 int TListBox::addLine(const QString &text)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QAccessibleInterface;
 class TListBox;
 
 // The lines of a list box, counted from 0.
@@ -49,6 +50,13 @@ public:
     // without it, the text itself.
     using SpokenLine = std::function<QString(int index, const QString &text)>;
     void setSpokenLine(SpokenLine spoken) { m_spokenLine = std::move(spoken); }
+    // How many of the first lines are headings to the others: a screen reader is told them as
+    // a header, not as items, so that the items it counts and their places are the others'.
+    int HeadingLines() const { return m_headingLines; }
+    void setHeadingLines(int lines) { m_headingLines = lines; }
+
+    // Tells the lines to a screen reader with the roles above; the application installs it.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 signals:
     void Click();
@@ -70,4 +78,5 @@ private:
     int m_programChanges = 0;
     bool m_clickRaised = false;
     SpokenLine m_spokenLine;
+    int m_headingLines = 0;
 };

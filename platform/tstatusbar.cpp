@@ -32,6 +32,8 @@ void TStatusBar::setPanelText(const QString &text)
 {
     m_panel->setText(text);
     m_panel->setAccessibleName(text);
+    // Later screen readers say a status bar by its name alone, not by what its panels show.
+    setAccessibleName(text);
 }
 
 void TStatusBar::alignToParent()

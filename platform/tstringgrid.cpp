@@ -4,9 +4,9 @@
 
 #include "tstringgrid.h"
 
-#include "cellsaccessible.h"
 #include "currentitemspoken.h"
 #include "devicepixels.h"
+#include "itemsaccessible.h"
 #include "tapplication.h"
 #include "tgridheader.h"
 #include "tstringgridmodel.h"
@@ -226,21 +226,17 @@ void TStringGrid::focusInEvent(QFocusEvent *event)
     speakCurrentItemOnEntry(this);
 }
 
-// Qt's table view tells a screen reader that its new current cell has the focus, also while
-// another control has it: a column taken away by the program moves the current cell, and the
-// reader would follow a focus that never moved.
+// Qt's table view tells a screen reader of its new current cell by its place in a table of rows,
+// and also while another control has the focus: a column taken away by the program moves the
+// current cell, and the reader would follow a focus that never moved. The grid tells the cell,
+// and only while it has the focus.
 void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    if (hasFocus() && !m_readCellByCell) {
-        QTableView::currentChanged(current, previous);
-    } else {
-        QAbstractItemView::currentChanged(current, previous);
-        // Qt names the cell by its place in a table; read cell by cell, by its own.
-        if (hasFocus() && current.isValid() && QAccessible::isActive()) {
-            QAccessibleEvent focus(this, QAccessible::Focus);
-            focus.setChild(CellsAccessible::indexOf(*this, current.column(), current.row()));
-            QAccessible::updateAccessibility(&focus);
-        }
+    QAbstractItemView::currentChanged(current, previous);
+    if (hasFocus() && current.isValid() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(ItemsAccessible::indexOf(current));
+        QAccessible::updateAccessibility(&focus);
     }
     // Qt repaints the cells' visual rectangles, which leave out the line; right to left, the
     // line stands at a cell's left, and the ring beside it is past the rectangle's edge.
@@ -249,13 +245,13 @@ void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &
             viewport()->update(sectionRect(index.column(), index.row()));
 }
 
-void TStringGrid::setReadCellByCell(bool cellByCell)
+QAccessibleInterface *TStringGrid::accessibleInterface(const QString &, QObject *object)
 {
-    m_readCellByCell = cellByCell;
-    // Qt's view makes the grid's interface as it is built, before this is set: the next one
-    // asked for is made for the new way.
-    QAccessible::deleteAccessibleInterface(
-        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(this)));
+    auto *grid = qobject_cast<TStringGrid *>(object);
+    if (!grid)
+        return nullptr;
+    return new ItemsAccessible(
+        grid, QAccessible::Grouping, [](const QModelIndex &) { return QAccessible::Cell; });
 }
 
 void TStringGrid::setSpokenCell(SpokenCell spoken)

@@ -65,10 +65,10 @@ public:
     using SpokenCell = TStringGridModel::SpokenCell;
     void setSpokenCell(SpokenCell spoken);
 
-    // Told to a screen reader as cells that each stand alone, not as a table of rows, so that
-    // a move to another row reads the one cell moved to; set before the grid is first shown.
-    bool ReadCellByCell() const { return m_readCellByCell; }
-    void setReadCellByCell(bool cellByCell);
+    // Told to a screen reader as cells that each stand alone, not as a table of rows, which a
+    // screen reader reads whole on a row change: on a board each square is a place of its own,
+    // and a cell of the results says its column. The application installs it.
+    static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
     // Paints the cells in the painter's look instead of as plain cells between lines.
     void setCellPainter(std::unique_ptr<TCellPainter> painter);
@@ -137,6 +137,5 @@ private:
     StoreCopy m_storeCopy;
     DrawnCells m_drawnCells;
     bool m_copiesCells = true;
-    bool m_readCellByCell = false;
     PaintPathCounts m_paintPaths;
 };

@@ -10,6 +10,7 @@ back the list and the board.
 
     atspi_check.py PROGRAM"""
 import os
+import re
 import subprocess
 import sys
 import time
@@ -42,6 +43,12 @@ def find(root, name):
     if match is None:
         sys.exit("no control named %r" % name)
     return match
+
+
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
 
 
 def wait_for(condition, what, timeout=60.0):
@@ -91,37 +98,38 @@ def check():
     if listbox.description != "Click a solution to view it":
         sys.exit("the list's description is %r" % listbox.description)
 
-    button = controls["Find all solutions"]
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
+    press(controls["Find all solutions"])
     wait_for(lambda: listbox.childCount >= 93, "the 93 lines")
-    lines = [listbox.getChildAtIndex(i).name for i in range(93)]
-    if not lines[0].startswith("Rows by column: ") \
-            or lines[1] != "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4" \
-            or lines[92] != "solution 92: rows 8, 4, 1, 3, 6, 2, 7, 5":
-        sys.exit("unexpected lines: %r ... %r" % (lines[:2], lines[92]))
-    print("list reads", lines[0], "|", lines[1], "| ... |", lines[92])
+    lines = [listbox.getChildAtIndex(i) for i in range(93)]
+    names = [line.name for line in lines]
+    if not names[0].startswith("Rows by column: ") \
+            or names[1] != "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4" \
+            or names[92] != "solution 92: rows 8, 4, 1, 3, 6, 2, 7, 5":
+        sys.exit("unexpected lines: %r ... %r" % (names[:2], names[92]))
+    # The heading line is the list's header, not one of the items a screen reader counts.
+    roles = [line.getRole() for line in lines]
+    if roles[0] != pyatspi.ROLE_TABLE_COLUMN_HEADER or set(roles[1:]) != {pyatspi.ROLE_LIST_ITEM}:
+        sys.exit("the lines' roles are %s" % sorted({line.getRoleName() for line in lines}))
+    print("list reads", names[0], "(a header) |", names[1], "| ... |", names[92])
 
-    listbox.queryTable().addRowSelection(1)
     # The board's squares are its children, row by row: each stands alone, with no table's
-    # rows for a screen reader to read whole.
+    # rows for a screen reader to read whole. After the covering search each names one of the
+    # twelve solutions that cover it.
     board = controls["Board"]
     if "Table" in pyatspi.listInterfaces(board) or board.childCount != 64:
         sys.exit("the board is a table, or has %d squares" % board.childCount)
+    press(controls["Find smallest set of covering solutions"])
+    square = re.compile(r"column (\d), row (\d), solution (\d+)$")
 
-    def board_cells():
-        return [[board.getChildAtIndex(r * 8 + c).name for c in range(8)] for r in range(8)]
+    def board_squares():
+        return [square.match(board.getChildAtIndex(i).name) for i in range(64)]
 
-    expected = {(0, 0), (4, 1), (7, 2), (5, 3), (2, 4), (6, 5), (1, 6), (3, 7)}
-
-    def square(r, c):
-        return "column %d, row %d, %s" % (c + 1, r + 1,
-                                          "solution 1" if (r, c) in expected else "empty")
-
-    wait_for(lambda: all(board_cells()[r][c] == square(r, c)
-                         for r in range(8) for c in range(8)), "solution 1 on the board")
-    print("board reads solution 1 on its eight squares")
+    wait_for(lambda: all(board_squares()), "the cover on the board")
+    found = board_squares()
+    if any((int(m.group(1)), int(m.group(2))) != (i % 8 + 1, i // 8 + 1)
+           for i, m in enumerate(found)) or len({m.group(3) for m in found}) != 12:
+        sys.exit("the board reads %r" % [m.group(0) for m in found])
+    print("board reads the twelve of the cover on its 64 squares")
     print("1 passed, 0 failed")
 
 

@@ -28,6 +28,8 @@ SOLUTION_1 = "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4"
 SOLUTION_2 = "solution 2: rows 1, 6, 8, 3, 7, 4, 2, 5"
 # Orca 43 says "push button", later ones "button"; each says "notification" before the line.
 BUTTON = r"( push)? button"
+# The list as Orca names it: by the label that stands above it, or by its accessible name.
+LIST = r"All solutions|Solution list"
 # The window as Orca names it on coming to it: its caption and role.
 WINDOW = r"^Velmora( frame)?\.?$"
 COVER = r"12 solutions cover the board: (\d+, ){11}\d+"
@@ -45,7 +47,7 @@ def told(line):
 # co-existing search's button, the results, the board, Stop and the covering search's button.
 FIRST_STEPS = [
     ("Find all", ["space"], told(r"92 solutions listed")),
-    ("into the list", ["Tab"], [r"Solution list",
+    ("into the list", ["Tab"], [LIST,
                                 r"Rows by column: each solution gives the row of its queen"
                                 r" in columns 1 to 8"]),
     ("down the list", ["Down"], [re.escape(SOLUTION_1)]),
@@ -86,7 +88,7 @@ LATE_STEPS = [
     ("back to Find all", ["shift+Tab"], [r"Find all solutions" + BUTTON]),
     ("Find all, heard by a screen reader started after the program", ["space"],
      told(r"92 solutions listed")),
-    ("into the list", ["Tab"], [r"Solution list", r"Rows by column"]),
+    ("into the list", ["Tab"], [LIST, r"Rows by column"]),
     ("down the list", ["Down"], [re.escape(SOLUTION_1)]),
 ]
 # Started again: the list has the focus, then Find all.
@@ -155,6 +157,10 @@ def run_steps(orca, steps, transcript):
         heard = orca.expect(step, phrases)
         if step in ONE_CELL and sum(1 for text in heard if CELL.search(text)) != 1:
             fail("%s: Orca said more than the cell moved to: %r" % (step, heard))
+        # The list's heading line is its header, not one of the solutions it counts.
+        for text in heard:
+            if re.search(r"\b93 items|\bof 93\b", text):
+                fail("%s: Orca counted the heading line among the solutions: %r" % (step, text))
         transcript.append("%-60s %s" % (step + " (" + " ".join(keys) + ")",
                                         " | ".join(heard)))
 
@@ -208,7 +214,7 @@ def check(program, folder, transcript):
 
     window = start_program(program)
     orca = start_orca_late(folder, "late")
-    hears_the_program(orca, "Tab", "shift+Tab", r"Solution list", transcript)
+    hears_the_program(orca, "Tab", "shift+Tab", LIST, transcript)
     run_steps(orca, LATE_STEPS, transcript)
     orca.stop()
     orca = start_orca_late(folder, "again")

@@ -83,17 +83,12 @@ private:
     QList<Told> m_told;
 };
 
-// A cell's name, through the table's interface, or for a grid read cell by cell through its
-// children, row by row.
-QString accessibleName(QWidget *view, int row, int col)
+// An item's name as a screen reader reads it: the view's children go row by row.
+QString accessibleName(QAbstractItemView *view, int row, int col)
 {
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
-    QAccessibleTableInterface *cells = table->tableInterface();
-    const auto *grid = qobject_cast<const TStringGrid *>(view);
-    QAccessibleInterface *cell = cells ? cells->cellAt(row, col)
-        : grid                         ? table->child(row * grid->ColCount() + col)
-                                       : nullptr;
-    return cell ? cell->text(QAccessible::Name) : QStringLiteral("(no cell)");
+    QAccessibleInterface *items = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface *item = items->child(row * view->model()->columnCount() + col);
+    return item ? item->text(QAccessible::Name) : QStringLiteral("(no item)");
 }
 
 // The board's squares as a screen reader reads them, row by row from the top.

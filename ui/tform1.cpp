@@ -12,10 +12,8 @@ TForm1::TForm1(QWidget *parent)
     setupUi(this);
     ScaleToScreen();
     StringGrid2->setCellPainter(std::make_unique<BoardPainter>());
-    // Each square is a place of its own, and each result says its column: neither grid's rows
-    // are records to be read whole.
-    StringGrid1->setReadCellByCell(true);
-    StringGrid2->setReadCellByCell(true);
+    // The list's first line says what the others hold.
+    ListBox1->setHeadingLines(1);
     FitFontToLayout();
     SetUpSpokenTexts();
     SetUpAnnouncements();
