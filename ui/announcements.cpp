@@ -47,7 +47,9 @@ void TForm1::AnnounceListed()
 // the grid starts reading it, not to the row last visited.
 void TForm1::AnnounceCover()
 {
-    StringGrid1->setCurrentIndex(StringGrid1->gridModel()->index(0, 0));
+    // Current only: a selection would show.
+    StringGrid1->selectionModel()->setCurrentIndex(
+        StringGrid1->gridModel()->index(0, 0), QItemSelectionModel::NoUpdate);
     const QStringList cover = ShownNumbers(0);
     AnnounceNow(QStringLiteral("%1 solutions cover the board: ").arg(cover.size())
         + cover.join(QLatin1String(", ")));
