@@ -395,6 +395,8 @@ void TestSpoken::theFocusStaysWhereTheUserLeftIt()
     QTest::keyClick(form->CoveringBtn, Qt::Key_Space);
     QCOMPARE(form->StringGrid1->ColCount(), 1);
     QCOMPARE(form->StringGrid1->currentIndex(), form->StringGrid1->gridModel()->index(0, 0));
+    // Made current, not selected, which would show.
+    QVERIFY(!form->StringGrid1->selectionModel()->isSelected(form->StringGrid1->currentIndex()));
     QCOMPARE(accessibleName(form->StringGrid1, 0, 0), "Best set, " + coverMembers().first());
     QVERIFY(form->CoveringBtn->hasFocus());
     QCOMPARE(ear.focusesOn(form->StringGrid1).size(), 0);
