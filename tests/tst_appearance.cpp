@@ -789,6 +789,11 @@ void TestAppearance::focusShowsASolidRingOnlyWhileFocused()
     const QColor fill
         = mostCommon(unfocused, device.adjusted(skip + 3, skip + 3, -skip - 3, -skip - 3));
     const int ring = narrowestRing(focused, unfocused, device, fill, skip);
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            changed += changedByAQuarter(focused.pixel(x, y), unfocused.pixel(x, y));
+    qInfo("%d pixels change by a quarter as the focus comes; the ring is %d wide", changed, ring);
     QVERIFY2(ring >= 2,
         qPrintable(QStringLiteral("the focus brings a ring %1 device pixels wide at its narrowest")
                        .arg(ring)));
