@@ -5,6 +5,9 @@
 #include "announcer.h"
 
 #include <QAccessibleWidget>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(announcing, "velmora.announce", QtWarningMsg)
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
@@ -25,6 +28,9 @@ void Announcer::announce(const QString &line)
 {
     QWidget *notification = m_lines[static_cast<size_t>(m_count) % m_lines.size()];
     ++m_count;
+    // What is said, and when: QT_LOGGING_RULES=velmora.announce.debug=true, for the benchmark
+    // that times a screen reader's speech against it.
+    qCDebug(announcing) << line;
     notification->setAccessibleName(line);
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
