@@ -40,9 +40,9 @@ def press(button):
     action.doAction(names.index("Press") if "Press" in names else 0)
 
 
-def column(grid, col, rows):
-    table = grid.queryTable()
-    return [table.getAccessibleAt(r, col).name for r in range(rows)]
+def column(grid, col, rows, cols):
+    """A column's cells: a grid's children are its cells, row by row, cols to a row."""
+    return [grid.getChildAtIndex(r * cols + col).name for r in range(rows)]
 
 
 def enabled(node):
@@ -69,20 +69,19 @@ def main():
     press(coexisting)
     six = ["Best so far, %d fits" % n for n in (2, 10, 16, 30, 51, 80)]
     wait_for("the end of the co-existing search",
-             lambda: enabled(wirth) and column(results, 1, 6) == six)
+             lambda: enabled(wirth) and column(results, 1, 6, 2) == six)
     print("co-existing search: six solutions,", " | ".join(six))
 
     press(control(velmora, "Find smallest set of covering solutions"))
     # Each results cell says its heading first, each square where it stands.
     def cover():
-        cells = column(results, 0, 12)
+        cells = column(results, 0, 12, 1)
         if all(cell.startswith("Best set, ") and cell != "Best set, empty" for cell in cells):
             return [cell[len("Best set, "):] for cell in cells]
         return None
 
     twelve = wait_for("the twelve members of the cover", cover)
-    squares = {board.queryTable().getAccessibleAt(r, c).name.rpartition("solution ")[2]
-               for r in range(8) for c in range(8)}
+    squares = {board.getChildAtIndex(i).name.rpartition("solution ")[2] for i in range(64)}
     if len(twelve) != 12 or squares != set(twelve):
         sys.exit("the cover reads %r, the board %r" % (twelve, sorted(squares)))
     print("covering search: twelve solutions,", ", ".join(twelve), "on all 64 squares")
