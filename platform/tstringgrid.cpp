@@ -420,9 +420,10 @@ void TStringGrid::paintEvent(QPaintEvent *event)
     {
         // Areas and lines in device pixels, the same at every place and scale; then the texts.
         const DevicePixels device(painter, layoutDirection());
+        const QRect visible = device.area(viewport()->rect());
         for (int col = firstCol; col <= lastCol; ++col)
             for (int row = firstRow; row <= lastRow; ++row)
-                paintArea(device, sectionRect(col, row), m_model->index(row, col), cell);
+                paintArea(device, sectionRect(col, row), m_model->index(row, col), cell, visible);
     }
     for (int col = firstCol; col <= lastCol; ++col)
         for (int row = firstRow; row <= lastRow; ++row)
@@ -457,11 +458,11 @@ TCellState TStringGrid::cellState(const QModelIndex &index) const
 }
 
 void TStringGrid::paintArea(const DevicePixels &device, const QRect &rect, const QModelIndex &index,
-    const CellPainting &cell) const
+    const CellPainting &cell, const QRect &visible) const
 {
     const QRect area = device.area(rect);
     // A cell cut short at the viewport's edge shows its focus ring along that edge.
-    const QRect shown = area & device.area(viewport()->rect());
+    const QRect shown = area & visible;
     if (m_cellPainter) {
         m_cellPainter->paintArea(device, shown, cellState(index), cell.colours);
         return;
@@ -474,11 +475,9 @@ void TStringGrid::paintArea(const DevicePixels &device, const QRect &rect, const
     // The current cell's ring stays inside the cell, in the device pixels that its own repaint
     // covers at every scale and direction: a ring drawn across its edge left stale pixels when
     // the current cell moved.
-    if (hasFocus() && index == currentIndex()) {
-        const QColor &fill = cell.colours.color(selected ? QPalette::Highlight : QPalette::Base);
-        device.ring(device.inside(area) & shown, DevicePixels::focusColour(cell.colours, fill),
-            device.ringWidth());
-    }
+    if (hasFocus() && index == currentIndex())
+        device.ring(device.inside(area) & shown,
+            DevicePixels::itemFocusColour(cell.colours, selected), device.ringWidth());
 }
 
 void TStringGrid::paintText(

@@ -117,8 +117,9 @@ private:
     };
     const QColor &lineColour(const QPalette &colours) const;
     TCellState cellState(const QModelIndex &index) const;
+    // `visible`: the viewport's device pixels, which a cell's focus ring keeps within.
     void paintArea(const DevicePixels &device, const QRect &rect, const QModelIndex &index,
-        const CellPainting &cell) const;
+        const CellPainting &cell, const QRect &visible) const;
     void paintText(QPainter &painter, const QRect &rect, const QModelIndex &index,
         const CellPainting &cell) const;
     void updateHeader();
