@@ -16,17 +16,12 @@ void tellCurrentItem(QAbstractItemView *view)
     const QModelIndex current = view->currentIndex();
     if (!QAccessible::isActive() || !view->hasFocus() || !current.isValid())
         return;
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
-    if (!table)
-        return;
-    // A view without a table's interface says which of its children has the focus.
-    QAccessibleTableInterface *cells = table->tableInterface();
-    QAccessibleInterface *cell
-        = cells ? cells->cellAt(current.row(), current.column()) : table->focusChild();
-    if (!cell)
+    QAccessibleInterface *items = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface *item = items ? items->focusChild() : nullptr;
+    if (!item)
         return;
     QAccessibleEvent focus(view, QAccessible::Focus);
-    focus.setChild(table->indexOfChild(cell));
+    focus.setChild(items->indexOfChild(item));
     QAccessible::updateAccessibility(&focus);
 }
 
