@@ -131,6 +131,11 @@ QColor DevicePixels::focusColour(const QPalette &palette, const QColor &fill)
     return standingOut(palette.color(QPalette::Highlight), towards, fill, 3.2);
 }
 
+QColor DevicePixels::itemFocusColour(const QPalette &palette, bool selected)
+{
+    return focusColour(palette, palette.color(selected ? QPalette::Highlight : QPalette::Base));
+}
+
 // The pixels between the widget's edge and its frame, if the scale leaves any, show the
 // window behind it.
 void DevicePixels::paintFrame(QFrame &frame, const QColor &line)

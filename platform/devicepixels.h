@@ -53,6 +53,8 @@ public:
     // A focus ring's colour: the palette's Highlight, moved towards black or white, whichever
     // stands out more, until it stands out from the fill it surrounds by at least 3:1.
     static QColor focusColour(const QPalette &palette, const QColor &fill);
+    // The same around an item of a view, filled with the highlight where it is selected.
+    static QColor itemFocusColour(const QPalette &palette, bool selected);
     // A scroll area's frame of one line in the given colour, around its contents.
     static void paintFrame(QFrame &frame, const QColor &line);
     // What a focus ring needs inside a frame of one line to be ringWidth() wide, along the

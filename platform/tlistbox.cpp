@@ -133,11 +133,8 @@ void TListBox::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(viewport());
     const DevicePixels device(painter, layoutDirection());
-    const QPalette &colours = palette();
-    const bool selected = selectionModel()->isSelected(current);
     device.ring(device.area(visualRect(current)),
-        DevicePixels::focusColour(
-            colours, colours.color(selected ? QPalette::Highlight : QPalette::Base)),
+        DevicePixels::itemFocusColour(palette(), selectionModel()->isSelected(current)),
         device.ringWidth());
 }
 
