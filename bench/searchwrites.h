@@ -32,8 +32,8 @@ public:
 
     void run()
     {
-        m_results.setCell(0, 0, TForm1::CurrentHeading);
-        m_results.setCell(1, 0, TForm1::BestSoFarHeading);
+        m_results.setCell(0, 0, QStringLiteral("Current"));
+        m_results.setCell(1, 0, QStringLiteral("Best so far"));
         tryDepth(1, TBoard());
     }
 
@@ -52,7 +52,7 @@ private:
             for (int c = 1; c <= 8; ++c)
                 board[c][rows[std::size_t(c - 1)] + 1] = static_cast<std::uint8_t>(depth);
             ++m_placements;
-            m_results.setCell(0, depth, QString::number(n) + TForm1::FitsSuffix);
+            m_results.setCell(0, depth, QString::number(n) + QLatin1String(" fits"));
             m_chosenAt[std::size_t(depth)] = n;
             if (depth > m_bestDepth) {
                 showNewBest(depth);

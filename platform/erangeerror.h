@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QtGlobal>
+
 #include <stdexcept>
 
 // Raised by every checked array access that falls outside the array's index range.
@@ -11,6 +13,6 @@ class ERangeError : public std::out_of_range
 {
 public:
     ERangeError()
-        : std::out_of_range("Range check error")
+        : std::out_of_range(QT_TRANSLATE_NOOP("Exception", "Range check error"))
     { }
 };

@@ -7,6 +7,7 @@
 #include "announcer.h"
 #include "tform.h"
 #include "tlistbox.h"
+#include "translations.h"
 #include "tstringgrid.h"
 #include "windowsystemwatch.h"
 #include "x11connection.h"
@@ -44,6 +45,11 @@ TApplication::TApplication(int &argc, char **argv)
     : QApplication(prepareWindowSystem(argc), argv)
 {
     setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    // Desktops match the window to its launcher by this name: the Wayland app id, and on X
+    // the WM_CLASS that the launcher's StartupWMClass names.
+    setApplicationName(QStringLiteral("velmora"));
+    setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
+    Translations::Install(*this);
     // A granted close ends the program through Terminate, never by hiding the last window.
     setQuitOnLastWindowClosed(false);
     // A Wayland compositor takes a new frame only as fast as it shows them, and a client that
@@ -290,7 +296,8 @@ void TApplication::HandleException(const std::exception &error)
     ++m_exceptionCount;
     // What the handler wrote shows behind the message.
     postHeldRepaints();
-    const QString text = QString::fromUtf8(error.what());
+    // The platform's own errors are shown in the user's language; any other as it says itself.
+    const QString text = translate("Exception", error.what());
     emit exceptionShown(text);
     QMessageBox::critical(activeWindow(), applicationDisplayName(), text);
 }

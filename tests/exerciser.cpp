@@ -221,13 +221,13 @@ private:
         TStringGrid *results = m_form.StringGrid1;
         QStringList best;
         if (results->ColCount() == 1) {
-            expect(results->Cells(0, 0) == TForm1::BestSetHeading, "cover heading");
+            expect(results->Cells(0, 0) == programText("Best set"), "cover heading");
             for (int r = 1; r <= 19; ++r)
                 expect(results->Cells(0, r) == (r <= 12 ? coverMembers()[r - 1] : QString()),
                     "cover row " + QString::number(r));
         } else if (!results->Cells(0, 0).isEmpty()) {
-            expect(results->Cells(0, 0) == TForm1::CurrentHeading
-                    && results->Cells(1, 0) == TForm1::BestSoFarHeading,
+            expect(results->Cells(0, 0) == programText("Current")
+                    && results->Cells(1, 0) == programText("Best so far"),
                 "search headings");
             for (int r = 1; r <= 19; ++r)
                 expect(results->Cells(0, r).isEmpty(), "current column not empty");

@@ -71,9 +71,14 @@ QStringList bruteForceSolutions()
     return found;
 }
 
+QString programText(const char *source)
+{
+    return QCoreApplication::translate("TForm1", source);
+}
+
 QStringList expectedListLines()
 {
-    QStringList lines { TForm1::ListHeading };
+    QStringList lines { programText("Rows by column") };
     for (const QString &rows : bruteForceSolutions())
         lines << lineText(int(lines.size()), rows);
     return lines;
@@ -118,11 +123,11 @@ void writeCoexistingResult(TForm1 &form)
 {
     TStringGrid *results = form.StringGrid1;
     results->setColCount(2);
-    results->setCells(0, 0, TForm1::CurrentHeading);
-    results->setCells(1, 0, TForm1::BestSoFarHeading);
+    results->setCells(0, 0, programText("Current"));
+    results->setCells(1, 0, programText("Best so far"));
     const QList<int> members = coexistingMembers();
     for (int r = 1; r <= int(members.size()); ++r)
-        results->setCells(1, r, QString::number(members[r - 1]) + TForm1::FitsSuffix);
+        results->setCells(1, r, QString::number(members[r - 1]) + programText(" fits"));
     const QStringList board = boardOfSolutions(members);
     for (int r = 0; r < 8; ++r) {
         const QStringList cells = board[r].split(',');

@@ -64,6 +64,8 @@ std::unique_ptr<TForm1> makeShownForm();
 // A shown window after a press of "Find all solutions".
 std::unique_ptr<TForm1> makeListedForm();
 QString lineText(int n, const QString &rows);
+// One of the window's own texts, in the language the test runs in.
+QString programText(const char *source);
 // Every non-attacking placement's rows, found independently of the program.
 QStringList bruteForceSolutions();
 // The list as "Find all solutions" must leave it: the header, then the numbered solutions.

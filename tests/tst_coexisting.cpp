@@ -85,7 +85,7 @@ QStringList fits(const QList<int> &numbers)
 {
     QStringList texts;
     for (int n : numbers)
-        texts << QString::number(n) + TForm1::FitsSuffix;
+        texts << QString::number(n) + programText(" fits");
     return texts;
 }
 
@@ -235,7 +235,7 @@ void TestCoexisting::finalDisplay()
 {
     std::swap(form, complete);
     checkIdleDisplay(FinalBest);
-    QCOMPARE(form->StringGrid1->Cells(0, 0), TForm1::CurrentHeading);
+    QCOMPARE(form->StringGrid1->Cells(0, 0), programText("Current"));
     QCOMPARE(TForm1Probe(*form).bestDepth(), 6);
     const QStringList board = boardTexts(form->StringGrid2);
     for (int i = 0; i < 8; ++i) {
@@ -256,7 +256,7 @@ void TestCoexisting::checkIdleDisplay(const QList<int> &best)
     QVERIFY(form->CoveringBtn->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(form->StringGrid1->ColCount(), 2);
-    QCOMPARE(form->StringGrid1->Cells(1, 0), TForm1::BestSoFarHeading);
+    QCOMPARE(form->StringGrid1->Cells(1, 0), programText("Best so far"));
     QCOMPARE(column(form->StringGrid1, 0), QStringList(19, QString()));
     QCOMPARE(column(form->StringGrid1, 1, 1, int(best.size())), fits(best));
     QCOMPARE(boardTexts(form->StringGrid2), boardOfSolutions(best));
@@ -439,7 +439,7 @@ void TestCoexisting::coverShownInsideASearchStaysOnShow()
     });
     runSearch();
     QCOMPARE(form->StringGrid1->ColCount(), 1);
-    QCOMPARE(form->StringGrid1->Cells(0, 0), TForm1::BestSetHeading);
+    QCOMPARE(form->StringGrid1->Cells(0, 0), programText("Best set"));
     QCOMPARE(column(form->StringGrid1, 0, 1, 12), coverMembers());
     QCOMPARE(boardTexts(form->StringGrid2), coverBoard);
     QVERIFY(form->WirthBtn->isEnabled() && form->CoveringBtn->isEnabled());

@@ -75,7 +75,7 @@ private:
 void TestCovering::checkCoverShown()
 {
     QCOMPARE(form->StringGrid1->ColCount(), 1);
-    QCOMPARE(form->StringGrid1->Cells(0, 0), TForm1::BestSetHeading);
+    QCOMPARE(form->StringGrid1->Cells(0, 0), programText("Best set"));
     QCOMPARE(resultColumn(form->StringGrid1), CoverMembers + QStringList(7, QString()));
     QCOMPARE(boardTexts(form->StringGrid2), CoverBoard);
     QVERIFY(!QApplication::overrideCursor());
@@ -241,7 +241,7 @@ void TestCovering::replacesTheCoexistingDisplay()
     });
     QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
     app.setProcessMessagesHook({});
-    QCOMPARE(form->StringGrid1->Cells(1, 0), TForm1::BestSoFarHeading);
+    QCOMPARE(form->StringGrid1->Cells(1, 0), programText("Best so far"));
     pressCovering();
     checkCoverShown();
     QCOMPARE(form->StringGrid1->gridModel()->columnCount(), 1);

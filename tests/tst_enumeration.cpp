@@ -46,7 +46,7 @@ void TestEnumeration::listsHeaderAndAll92InWirthsOrder()
 {
     TStrings items = form->ListBox1->Items();
     QCOMPARE(items.Count(), 93);
-    QCOMPARE(items[0], TForm1::ListHeading);
+    QCOMPARE(items[0], programText("Rows by column"));
     const QStringList expected = bruteForceSolutions();
     QCOMPARE(expected.size(), 92);
     for (int n = 1; n <= 92; ++n)

@@ -253,7 +253,7 @@ void TestSpoken::buttonsAnnounceWhatTheyFound()
     QStringList shown;
     for (int r = 1; r < form->StringGrid1->RowCount(); ++r)
         if (const QString text = form->StringGrid1->Cells(1, r); !text.isEmpty())
-            shown.append(text.chopped(TForm1::FitsSuffix.size()));
+            shown.append(text.chopped(programText(" fits").size()));
     announced.replaceInStrings("%shown", shown.join(", "));
     QStringList heard = ear.announced();
     heard.removeIf([](const QString &line) { return line.startsWith("Best so far: "); });

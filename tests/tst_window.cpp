@@ -207,9 +207,9 @@ void TestWindow::resultsGridShowsItsFirstRowAsHeadings()
     QCOMPARE(form->StringGrid1->RowCount(), 20);
     QCOMPARE(form->StringGrid1->gridModel()->rowCount(), 19);
     QCOMPARE(form->StringGrid2->gridModel()->rowCount(), 8);
-    form->StringGrid1->setCells(0, 0, TForm1::CurrentHeading);
+    form->StringGrid1->setCells(0, 0, programText("Current"));
     QCOMPARE(form->StringGrid1->model()->headerData(0, Qt::Horizontal).toString(),
-        TForm1::CurrentHeading);
+        programText("Current"));
 }
 
 void TestWindow::statusBarStandsInFrontOfWhatItOverlaps_data()
@@ -233,7 +233,7 @@ void TestWindow::statusBarStandsInFrontOfWhatItOverlaps()
     const int firstRow = std::max(1, (bar->y() - form->StringGrid1->y()) / 19 - 1);
     for (int row = firstRow; row < 20; ++row)
         for (int col = 0; col < 2; ++col)
-            form->StringGrid1->setCells(col, row, QString::number(row) + TForm1::FitsSuffix);
+            form->StringGrid1->setCells(col, row, QString::number(row) + programText(" fits"));
     clickListLine(form->ListBox1, 40);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();

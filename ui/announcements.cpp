@@ -10,8 +10,9 @@ QString SolutionsShareNoSquare(const QStringList &numbers)
 {
     const QString members = numbers.join(QLatin1String(", "));
     if (numbers.size() == 1)
-        return QStringLiteral("1 solution shares no square: ") + members;
-    return QStringLiteral("%1 solutions share no square: ").arg(numbers.size()) + members;
+        return TForm1::tr("1 solution shares no square: %1").arg(members);
+    return TForm1::tr("%1 solutions share no square: %2")
+        .arg(QString::number(numbers.size()), members);
 }
 
 } // namespace
@@ -40,7 +41,7 @@ void TForm1::AnnounceNow(const QString &line)
 
 void TForm1::AnnounceListed()
 {
-    AnnounceNow(QStringLiteral("%1 solutions listed").arg(ListBox1->Items().Count() - 1));
+    AnnounceNow(tr("%1 solutions listed").arg(ListBox1->Items().Count() - 1));
 }
 
 // The results grid's current cell goes to the cover's first member, where a user coming into
@@ -51,15 +52,15 @@ void TForm1::AnnounceCover()
     StringGrid1->selectionModel()->setCurrentIndex(
         StringGrid1->gridModel()->index(0, 0), QItemSelectionModel::NoUpdate);
     const QStringList cover = ShownNumbers(0);
-    AnnounceNow(QStringLiteral("%1 solutions cover the board: ").arg(cover.size())
-        + cover.join(QLatin1String(", ")));
+    AnnounceNow(tr("%1 solutions cover the board: %2")
+                    .arg(QString::number(cover.size()), cover.join(QLatin1String(", "))));
 }
 
 // A running search tells its own end once Stop has ended it.
 void TForm1::AnnounceStop()
 {
     if (RunningSearches == 0)
-        AnnounceNow(QStringLiteral("No search is running"));
+        AnnounceNow(tr("No search is running"));
 }
 
 // A search's first best is its start, said in a word. A later one waits until BestInterval
@@ -69,10 +70,10 @@ void TForm1::AnnounceStop()
 void TForm1::AnnounceBest(std::int32_t depth)
 {
     if (depth == 1) {
-        AnnounceNow(QStringLiteral("Searching"));
+        AnnounceNow(tr("Searching"));
         return;
     }
-    PendingBest = QStringLiteral("Best so far: %1 solutions").arg(depth);
+    PendingBest = tr("Best so far: %1 solutions").arg(depth);
     const qint64 waited = SinceAnnounced.isValid() ? SinceAnnounced.elapsed() : BestInterval;
     if (waited >= BestInterval)
         AnnounceNow(PendingBest);
@@ -84,19 +85,14 @@ void TForm1::AnnounceBest(std::int32_t depth)
 // set on show to tell.
 void TForm1::AnnounceSearchEnd()
 {
-    const QString end
-        = Tag != 0 ? QStringLiteral("Search stopped") : QStringLiteral("Search complete");
-    if (!ShowsCoexistingLayout()) {
-        AnnounceNow(end);
-        return;
-    }
-    const QStringList best = ShownNumbers(1);
+    const bool stopped = Tag != 0;
+    const QStringList best = ShowsCoexistingLayout() ? ShownNumbers(1) : QStringList();
     if (best.isEmpty())
-        AnnounceNow(end);
-    else if (Tag != 0)
-        AnnounceNow(end + QStringLiteral(". Best so far, ") + SolutionsShareNoSquare(best));
+        AnnounceNow(stopped ? tr("Search stopped") : tr("Search complete"));
+    else if (stopped)
+        AnnounceNow(tr("Search stopped. Best so far, %1").arg(SolutionsShareNoSquare(best)));
     else
-        AnnounceNow(end + QStringLiteral(": ") + SolutionsShareNoSquare(best));
+        AnnounceNow(tr("Search complete: %1").arg(SolutionsShareNoSquare(best)));
 }
 
 // The solution numbers a results column shows, top down, without " fits".

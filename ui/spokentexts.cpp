@@ -16,16 +16,14 @@ void TForm1::SetUpSpokenTexts()
 QString TForm1::SpokenLine(int index, const QString &line)
 {
     if (index == 0)
-        return line
-            + QStringLiteral(": each solution gives the row of its queen in columns 1 to 8");
+        return tr("%1: each solution gives the row of its queen in columns 1 to 8").arg(line);
     const qsizetype colon = line.indexOf(QLatin1String(": "));
     if (colon < 0)
         return line;
     QStringList rows;
     for (const QChar row : line.mid(colon + 2))
         rows.append(row);
-    return QStringLiteral("solution ") + line.left(colon) + QStringLiteral(": rows ")
-        + rows.join(QLatin1String(", "));
+    return tr("solution %1: rows %2").arg(line.left(colon), rows.join(QLatin1String(", ")));
 }
 
 // A cell says its column's heading, if it has one, with its text: "Best so far, 51 fits".
@@ -33,7 +31,7 @@ QString TForm1::SpokenResultsCell(int col, int row) const
 {
     const QString heading = StringGrid1->Cells(col, 0);
     const QString text = StringGrid1->Cells(col, row);
-    const QString shown = text.isEmpty() ? QStringLiteral("empty") : text;
+    const QString shown = text.isEmpty() ? tr("empty") : text;
     return heading.isEmpty() ? shown : heading + QStringLiteral(", ") + shown;
 }
 
@@ -41,6 +39,8 @@ QString TForm1::SpokenResultsCell(int col, int row) const
 QString TForm1::SpokenSquare(int col, int row) const
 {
     const QString text = StringGrid2->Cells(col, row);
-    return QStringLiteral("column %1, row %2, ").arg(col + 1).arg(row + 1)
-        + (text.isEmpty() ? QStringLiteral("empty") : QStringLiteral("solution ") + text);
+    if (text.isEmpty())
+        return tr("column %1, row %2, empty").arg(col + 1).arg(row + 1);
+    return tr("column %1, row %2, solution %3")
+        .arg(QString::number(col + 1), QString::number(row + 1), text);
 }

@@ -26,13 +26,14 @@ public:
     // Co-existing searches that may run one inside another.
     static constexpr int MaxNestedSearches = 100;
 
-    // The results grid's headings, and the widest text of its cells.
-    static inline const QString CurrentHeading = QStringLiteral("Current");
-    static inline const QString BestSoFarHeading = QStringLiteral("Best so far");
-    static inline const QString BestSetHeading = QStringLiteral("Best set");
-    static inline const QString FitsSuffix = QStringLiteral(" fits");
+    // The results grid's headings and the suffix of its cells, in the user's language: the
+    // search writes the suffix at every placement, so each is translated once.
+    const QString CurrentHeading = tr("Current");
+    const QString BestSoFarHeading = tr("Best so far");
+    const QString BestSetHeading = tr("Best set");
+    const QString FitsSuffix = tr(" fits");
     // The list's first line.
-    static inline const QString ListHeading = QStringLiteral("Rows by column");
+    const QString ListHeading = tr("Rows by column");
 
 public slots:
     void WirthBtnClick();

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Velmora developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace Translations {
+
+// The languages the user asks for messages in, first choice first, as the C library chooses
+// them: LANGUAGE's list, else the locale of LC_ALL, LC_MESSAGES or LANG, the first that is set;
+// none in the C locale, where LANGUAGE counts for nothing.
+QStringList MessageLanguages();
+
+// Installs the program's texts, and Qt's own for its dialogs and menus, in the first of the
+// user's languages that the program is translated into. English, or a language before it that
+// the program lacks, leaves the texts as written.
+void Install(QCoreApplication &application);
+
+} // namespace Translations
