@@ -41,17 +41,20 @@ QStringList Translations::MessageLanguages()
         return {};
     const QString asked = qEnvironmentVariable("LANGUAGE");
     QStringList languages;
-    for (const QString &language : (asked.isEmpty() ? locale : asked).split(QLatin1Char(':')))
+    for (const QString &name : (asked.isEmpty() ? locale : asked).split(QLatin1Char(':'))) {
+        const QString language = languageOf(name);
+        if (language == QLatin1String("C") || language == QLatin1String("POSIX")
+            || language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
+            break;
         if (!language.isEmpty())
-            languages.append(languageOf(language));
+            languages.append(language);
+    }
     return languages;
 }
 
 void Translations::Install(QCoreApplication &application)
 {
     for (const QString &language : MessageLanguages()) {
-        if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
-            return;
         if (!installs(application, QStringLiteral("velmora_") + language, QStringLiteral(":/i18n")))
             continue;
         installs(application, QStringLiteral("qtbase_") + language,

@@ -158,9 +158,11 @@ void clickListLine(TListBox *list, int line)
 
 void failOnQtWarnings()
 {
-    // The offscreen platform's note that it ignores size hints says nothing about the program.
-    static const QRegularExpression anyButPlatformNoise(
-        QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)"));
+    // The offscreen platform's notes that it ignores size hints, and a popup's raise and
+    // keyboard grab, say nothing about the program.
+    static const QRegularExpression anyButPlatformNoise(QStringLiteral(
+        "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the "
+        "keyboard)$)"));
     QTest::failOnWarning(anyButPlatformNoise);
 }
 

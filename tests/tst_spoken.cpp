@@ -101,6 +101,27 @@ QStringList spokenSquares(TForm1 &form)
     return squares;
 }
 
+// One of the window's spoken texts in the test's language, its %1, %2 ... filled in.
+template<typename... Texts> QString said(const char *source, const Texts &...texts)
+{
+    return programText(source).arg(texts...);
+}
+
+// What a spoken text says before its first number.
+QString saidBefore(const char *source)
+{
+    return programText(source).section(QStringLiteral("%1"), 0, 0);
+}
+
+// What a square must say, counted from 0 at the top left, with the text on it.
+QString squareSaid(int col, int row, const QString &text)
+{
+    const QString column = QString::number(col + 1);
+    const QString line = QString::number(row + 1);
+    return text.isEmpty() ? said("column %1, row %2, empty", column, line)
+                          : said("column %1, row %2, solution %3", column, line, text);
+}
+
 // What each square must say, given the board's texts as boardTexts() reads them.
 QStringList expectedSquares(const QStringList &board)
 {
@@ -108,10 +129,15 @@ QStringList expectedSquares(const QStringList &board)
     for (int r = 0; r < 8; ++r) {
         const QStringList texts = board[r].split(',');
         for (int c = 0; c < 8; ++c)
-            squares.append(QStringLiteral("column %1, row %2, ").arg(c + 1).arg(r + 1)
-                + (texts[c].isEmpty() ? QStringLiteral("empty") : "solution " + texts[c]));
+            squares.append(squareSaid(c, r, texts[c]));
     }
     return squares;
+}
+
+QString listHeadingSaid()
+{
+    return said("%1: each solution gives the row of its queen in columns 1 to 8",
+        programText("Rows by column"));
 }
 
 } // namespace
@@ -143,12 +169,10 @@ void TestSpoken::listLinesSayTheirRows_data()
 {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("the heading") << 0
-                                 << "Rows by column: each solution gives the row of its queen in "
-                                    "columns 1 to 8";
-    QTest::newRow("the first") << 1 << "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4";
-    QTest::newRow("the fifth") << 5 << "solution 5: rows 2, 4, 6, 8, 3, 1, 7, 5";
-    QTest::newRow("the last") << 92 << "solution 92: rows 8, 4, 1, 3, 6, 2, 7, 5";
+    QTest::newRow("the heading") << 0 << listHeadingSaid();
+    QTest::newRow("the first") << 1 << said("solution %1: rows %2", "1", "1, 5, 8, 6, 3, 7, 2, 4");
+    QTest::newRow("the fifth") << 5 << said("solution %1: rows %2", "5", "2, 4, 6, 8, 3, 1, 7, 5");
+    QTest::newRow("the last") << 92 << said("solution %1: rows %2", "92", "8, 4, 1, 3, 6, 2, 7, 5");
 }
 
 // Read as one number, "5: 24683175" would be heard as millions; each row is said on its own.
@@ -183,7 +207,7 @@ void TestSpoken::squaresSayWhereTheyStand()
     const QStringList board = boardTexts(form->StringGrid2);
     QCOMPARE(spokenSquares(*form), expectedSquares(board));
     if (button == "list")
-        QCOMPARE(accessibleName(form->StringGrid2, 1, 0), "column 1, row 2, solution 5");
+        QCOMPARE(accessibleName(form->StringGrid2, 1, 0), squareSaid(0, 1, "5"));
 }
 
 // A results cell says its column's heading with its text; before any search the headings are
@@ -191,13 +215,15 @@ void TestSpoken::squaresSayWhereTheyStand()
 void TestSpoken::resultsCellsSayTheirHeading()
 {
     const auto form = makeShownForm();
-    QCOMPARE(accessibleName(form->StringGrid1, 0, 0), "empty");
+    QCOMPARE(accessibleName(form->StringGrid1, 0, 0), programText("empty"));
     writeCoexistingResult(*form);
-    QCOMPARE(accessibleName(form->StringGrid1, 0, 1), "Best so far, 2 fits");
-    QCOMPARE(accessibleName(form->StringGrid1, 5, 1), "Best so far, 80 fits");
-    QCOMPARE(accessibleName(form->StringGrid1, 0, 0), "Current, empty");
+    const QString best = programText("Best so far") + ", ";
+    QCOMPARE(accessibleName(form->StringGrid1, 0, 1), best + "2" + programText(" fits"));
+    QCOMPARE(accessibleName(form->StringGrid1, 5, 1), best + "80" + programText(" fits"));
+    const QString current = programText("Current") + ", ";
+    QCOMPARE(accessibleName(form->StringGrid1, 0, 0), current + programText("empty"));
     form->StringGrid1->setCells(0, 3, "7 fits");
-    QCOMPARE(accessibleName(form->StringGrid1, 2, 0), "Current, 7 fits");
+    QCOMPARE(accessibleName(form->StringGrid1, 2, 0), current + "7 fits");
 }
 
 void TestSpoken::buttonsAnnounceWhatTheyFound_data()
@@ -205,24 +231,28 @@ void TestSpoken::buttonsAnnounceWhatTheyFound_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("announced");
     const QString cover = coverMembers().join(", ");
-    QTest::newRow("Find all") << "Find all" << QStringList { "92 solutions listed" };
+    const QString searching = programText("Searching");
+    QTest::newRow("Find all") << "Find all" << QStringList { said("%1 solutions listed", "92") };
     QTest::newRow("the covering search")
-        << "covering" << QStringList { "12 solutions cover the board: " + cover };
+        << "covering" << QStringList { said("%1 solutions cover the board: %2", "12", cover) };
     QTest::newRow("Stop with no search running")
-        << "Stop" << QStringList { "No search is running" };
+        << "Stop" << QStringList { programText("No search is running") };
     QTest::newRow("a complete co-existing search")
         << "co-existing"
-        << QStringList { "Searching",
-               "Search complete: 6 solutions share no square: 2, 10, 16, 30, 51, 80" };
+        << QStringList { searching,
+               said("Search complete: %1",
+                   said("%1 solutions share no square: %2", "6", "2, 10, 16, 30, 51, 80")) };
     // The set is the one its results column shows.
     QTest::newRow("a search stopped at its third placement")
         << "stopped"
-        << QStringList { "Searching",
-               "Search stopped. Best so far, 3 solutions share no square: %shown" };
+        << QStringList { searching,
+               said("Search stopped. Best so far, %1",
+                   said("%1 solutions share no square: %2", "3", "%shown")) };
     QTest::newRow("a search stopped at its first placement")
         << "stopped at once"
-        << QStringList { "Searching",
-               "Search stopped. Best so far, 1 solution shares no square: 1" };
+        << QStringList { searching,
+               said("Search stopped. Best so far, %1",
+                   said("1 solution shares no square: %1", "1")) };
 }
 
 // Each button's outcome is announced once its handler has shown it; a search says its start
@@ -256,7 +286,9 @@ void TestSpoken::buttonsAnnounceWhatTheyFound()
             shown.append(text.chopped(programText(" fits").size()));
     announced.replaceInStrings("%shown", shown.join(", "));
     QStringList heard = ear.announced();
-    heard.removeIf([](const QString &line) { return line.startsWith("Best so far: "); });
+    heard.removeIf([](const QString &line) {
+        return line.startsWith(saidBefore("Best so far: %1 solutions"));
+    });
     QCOMPARE(heard, announced);
 }
 
@@ -288,8 +320,8 @@ void TestSpoken::aSearchSaysItsNewestBestOnceAnInterval()
     const QString heard = ear.announced().join(" | ");
     qInfo("%lld ms: %s", took, qPrintable(heard));
     QVERIFY2(lines.size() >= 2, qPrintable(heard));
-    QCOMPARE(lines.first().name, "Searching");
-    QVERIFY2(lines.last().name.startsWith("Search complete: "), qPrintable(heard));
+    QCOMPARE(lines.first().name, programText("Searching"));
+    QVERIFY2(lines.last().name.startsWith(saidBefore("Search complete: %1")), qPrintable(heard));
     if (interval == 0) {
         QVERIFY2(took >= usual || lines.size() == 2, qPrintable(heard));
         return;
@@ -301,8 +333,9 @@ void TestSpoken::aSearchSaysItsNewestBestOnceAnInterval()
             qPrintable(QString("\"%1\" %2 ms after the line before")
                            .arg(lines[i].name)
                            .arg(lines[i].atMs - lines[i - 1].atMs)));
-        QVERIFY2(lines[i].name.startsWith("Best so far: "), qPrintable(heard));
-        const int said = lines[i].name.section(' ', 3, 3).toInt();
+        const QString before = saidBefore("Best so far: %1 solutions");
+        QVERIFY2(lines[i].name.startsWith(before), qPrintable(heard));
+        const int said = lines[i].name.mid(before.size()).section(' ', 0, 0).toInt();
         QVERIFY2(said > depth, qPrintable(heard));
         depth = said;
     }
@@ -341,11 +374,9 @@ void TestSpoken::enteringAViewTellsItsCurrentItem_data()
     QTest::addColumn<QString>("view");
     QTest::addColumn<int>("tabs");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("the list") << "list" << 1
-                              << "Rows by column: each solution gives the row of its queen in "
-                                 "columns 1 to 8";
-    QTest::newRow("the results") << "results" << 3 << "empty";
-    QTest::newRow("the board") << "board" << 4 << "column 1, row 1, empty";
+    QTest::newRow("the list") << "list" << 1 << listHeadingSaid();
+    QTest::newRow("the results") << "results" << 3 << programText("empty");
+    QTest::newRow("the board") << "board" << 4 << squareSaid(0, 0, QString());
 }
 
 // Coming back into a view tells its current item after the view itself, as a move within it
@@ -397,7 +428,8 @@ void TestSpoken::theFocusStaysWhereTheUserLeftIt()
     QCOMPARE(form->StringGrid1->currentIndex(), form->StringGrid1->gridModel()->index(0, 0));
     // Made current, not selected, which would show.
     QVERIFY(!form->StringGrid1->selectionModel()->isSelected(form->StringGrid1->currentIndex()));
-    QCOMPARE(accessibleName(form->StringGrid1, 0, 0), "Best set, " + coverMembers().first());
+    QCOMPARE(accessibleName(form->StringGrid1, 0, 0),
+        programText("Best set") + ", " + coverMembers().first());
     QVERIFY(form->CoveringBtn->hasFocus());
     QCOMPARE(ear.focusesOn(form->StringGrid1).size(), 0);
 }
@@ -433,10 +465,12 @@ void TestSpoken::gridsAreReadCellByCell()
         QVERIFY(told && told->state().focused);
         const QString name = told->text(QAccessible::Name);
         QCOMPARE(name, current.data(Qt::AccessibleTextRole).toString());
-        const QString where = grid == "board"
-            ? QString("column %1, row %2, ").arg(current.column() + 1).arg(current.row() + 1)
-            : view->Cells(current.column(), 0) + ", ";
-        QVERIFY2(name.startsWith(where), qPrintable(name));
+        if (grid == "board")
+            QCOMPARE(name,
+                squareSaid(
+                    current.column(), current.row(), view->Cells(current.column(), current.row())));
+        else
+            QVERIFY2(name.startsWith(view->Cells(current.column(), 0) + ", "), qPrintable(name));
     }
 }
 

@@ -71,7 +71,7 @@ And &quot;What is the smallest set of solutions which can occupy every square on
 </source>
         <translation>Le problème des huit dames est un problème d’échecs classique&#xa0;: placer huit dames
 sur un échiquier ordinaire de 8x8 cases sans qu’aucune n’en menace une autre. Une
-dame se déplace d’autant de cases qu’elle veut sur sa colonne, sa rangée ou ses diagonales.
+dame avance d’autant de cases qu’elle veut, en colonne, en rangée ou en diagonale.
 
 Ce programme utilise un algorithme efficace découvert par Niklaus Wirth, qui trouve
 très rapidement les 92 solutions (Niklaus Wirth, Algorithms and Data Structures,
