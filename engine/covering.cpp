@@ -4,7 +4,12 @@
 
 #include "tform1.h"
 
+#include <QLoggingCategory>
+
 #include <bit>
+
+// Each greedy run's start and the size of its cover, for the tests and for a curious user.
+Q_LOGGING_CATEGORY(lcCover, "velmora.cover", QtWarningMsg)
 
 // The greedy cover: from each start 1 to 84, keep adding the solution that covers the most
 // squares still empty, and keep the shortest cover found. It runs in one go, without
@@ -30,6 +35,7 @@ void TForm1::CoveringBtnClick()
             ++ChosenCount;
             ChosenList[ChosenCount] = next;
         }
+        qCDebug(lcCover, "start %d: %d solutions", start, int(ChosenCount));
         if (CountCovered(CoverBoard) == 64 && ChosenCount < BestCount) {
             BestCount = ChosenCount;
             BestList = ChosenList;

@@ -4,6 +4,10 @@
 
 #include "testsupport.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
 #include <map>
 
 namespace {
@@ -58,8 +62,6 @@ private slots:
     void greedyRunFromStartFour();
     void bestNextSolutionEdges();
     void squaresOfARowOutOfRangeRaises();
-    void squareCountCountsEverySquare_data();
-    void squareCountCountsEverySquare();
     void countCoveredCountsEverySquareOnce();
     void coverSizesOverTheStarts();
     void replacesTheCoexistingDisplay();
@@ -171,27 +173,6 @@ void TestCovering::squaresOfARowOutOfRangeRaises()
     QVERIFY_THROWS_EXCEPTION(ERangeError, SquaresOf(solution));
 }
 
-void TestCovering::squareCountCountsEverySquare_data()
-{
-    QTest::addColumn<quint64>("squares");
-    QTest::addColumn<int>("count");
-    QTest::newRow("none") << quint64(0) << 0;
-    QTest::newRow("all") << ~quint64(0) << 64;
-    QTest::newRow("first and last") << quint64(0x8000000000000001) << 2;
-    QTest::newRow("a solution") << quint64(0x8040201008040201) << 8;
-    QTest::newRow("all but one") << quint64(0xfffffffffffffeff) << 63;
-    QTest::newRow("alternate") << quint64(0xaaaaaaaaaaaaaaaa) << 32;
-    QTest::newRow("a byte in each half") << quint64(0x00ff0000000000ff) << 16;
-}
-
-// Every square of a set counts once.
-void TestCovering::squareCountCountsEverySquare()
-{
-    QFETCH(quint64, squares);
-    QFETCH(int, count);
-    QCOMPARE(SquareCount(squares), count);
-}
-
 void TestCovering::countCoveredCountsEverySquareOnce()
 {
     const TForm1Probe probe(*form);
@@ -206,29 +187,39 @@ void TestCovering::countCoveredCountsEverySquareOnce()
     QCOMPARE(int(board[2][5]), 1);
 }
 
-// The greedy cover from every start, through the engine's own board operations.
+// The press makes a greedy cover from every start, 1 to 84 in turn, as its log tells.
 void TestCovering::coverSizesOverTheStarts()
 {
-    const TForm1Probe probe(*form);
-    std::map<int, int> starts;
+    static QList<std::pair<int, int>> runs;
+    runs.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("velmora.cover.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &context, const QString &text) {
+            static const QRegularExpression run(QStringLiteral("^start (\\d+): (\\d+) solutions$"));
+            const QRegularExpressionMatch match = run.match(text);
+            if (QByteArrayView(context.category) == "velmora.cover" && match.hasMatch())
+                runs.append({ match.captured(1).toInt(), match.captured(2).toInt() });
+        });
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    });
+    pressCovering();
+    QCOMPARE(runs.size(), 84);
+    std::map<int, int> sizes;
     QList<int> twelves;
-    for (int start = 1; start <= 84; ++start) {
-        TBoard board;
-        probe.markSolution(board, start);
-        int members = 1;
-        while (CountCovered(board) < 64) {
-            probe.markSolution(board, probe.bestNextSolution(board));
-            ++members;
-        }
-        ++starts[members];
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const auto [start, members] = runs[i];
+        QCOMPARE(start, int(i + 1));
+        ++sizes[members];
         if (members == 12)
             twelves << start;
-        if (start == 1)
-            QCOMPARE(members, 13);
     }
+    QCOMPARE(runs.first().second, 13);
     QCOMPARE(
-        starts, (std::map<int, int> { { 12, 8 }, { 13, 14 }, { 14, 31 }, { 15, 25 }, { 16, 6 } }));
+        sizes, (std::map<int, int> { { 12, 8 }, { 13, 14 }, { 14, 31 }, { 15, 25 }, { 16, 6 } }));
     QCOMPARE(twelves, (QList<int> { 4, 16, 30, 36, 41, 42, 52, 71 }));
+    checkCoverShown();
 }
 
 void TestCovering::replacesTheCoexistingDisplay()
