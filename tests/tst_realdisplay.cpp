@@ -4,8 +4,10 @@
 
 #include "testsupport.h"
 
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 // The window on the display servers users have (an X server, a Wayland compositor): mapped,
 // centred where the platform lets a program place its window, and searching live.
@@ -77,9 +79,30 @@ void TestRealDisplay::stopEndsTheSearchAtOnce()
 // nothing missing, whatever the fonts and the scale.
 void TestRealDisplay::completeSearch()
 {
-    const quint64 start = TApplication::instance().processMessagesCount();
+    TApplication &app = TApplication::instance();
+    const quint64 start = app.processMessagesCount();
+    // At moments of the search, inside the dispatch that follows a placement: the cells it
+    // wrote are on the server by then, with the rest of the window as a render shows it.
+    const bool readsBack = QGuiApplication::platformName() != "wayland";
+    QStringList during;
+    const auto unhook = qScopeGuard([&app] { app.setProcessMessagesHook({}); });
+    app.setProcessMessagesHook([&] {
+        const quint64 placement = app.processMessagesCount() - start;
+        if (!readsBack || (placement != 1000 && placement != 60000 && placement != 150000))
+            return;
+        QTimer::singleShot(0, form.get(), [&, placement] {
+            const PixelDifference difference = serverAgainstRender(*form);
+            if (difference.count != 0)
+                during << QString("at placement %1: %2").arg(placement).arg(difference.describe());
+            else
+                during << QString();
+        });
+    });
     QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
-    QCOMPARE(TApplication::instance().processMessagesCount() - start, quint64(206768));
+    app.setProcessMessagesHook({});
+    QCOMPARE(app.processMessagesCount() - start, quint64(206768));
+    if (readsBack)
+        QCOMPARE(during, QStringList(3, QString()));
     const QStringList best { "2 fits", "10 fits", "16 fits", "30 fits", "51 fits", "80 fits" };
     for (int r = 1; r <= 6; ++r) {
         QCOMPARE(form->StringGrid1->Cells(1, r), best[r - 1]);
