@@ -76,10 +76,10 @@ TApplication::TApplication(int &argc, char **argv)
 // Runs before the connection to the window system opens.
 int &TApplication::prepareWindowSystem(int &argc)
 {
-    // Repaints go over the connection, not through shared memory, which waits for the server
-    // at every repaint (docs/design.md). A user's own setting wins.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    // Repaints go over the connection, not through shared memory, where each repaint waits for
+    // the server to have read the one before: a complete search took 21 to 23 s so on Qt 6.4,
+    // 6.8 and 6.11, against 1.5 to 2.3 s (docs/design.md). Qt reads only whether it is set.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     return argc;
 }
 
