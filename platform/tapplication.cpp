@@ -218,7 +218,10 @@ int TApplication::Finish(int status)
         return status;
     // Qt 6.4's Wayland client can deadlock while it destroys its display: its event thread
     // waits in wl_display_read_events for the main thread, which waits for that thread to end.
-    // The program has nothing left to save; it ends here, after its leak check if it has one.
+    // Measured: 4 of 24 runs of the lifecycle suite on weston hung so under a CPU hog on two
+    // cores; none of 70 on 15 cores with Qt 6.4, 6.8 or 6.11, nor 105 under load on 6.4, so
+    // no version is known to be free of it. The program has nothing left to save; it ends
+    // here, after its leak check if it has one.
     std::fflush(nullptr);
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_do_leak_check();

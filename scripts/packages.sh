@@ -24,4 +24,4 @@ install_missing() {
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-                libgl-dev libxcb1-dev pkgconf fonts-liberation2)
+                libgl-dev libxcb1-dev libxcb-damage0-dev pkgconf fonts-liberation2)

@@ -6,10 +6,15 @@
 
 #include "boardpainter.h"
 
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+
 TForm1::TForm1(QWidget *parent)
     : TForm(parent)
 {
     setupUi(this);
+    SetIcon();
     ScaleToScreen();
     StringGrid2->setCellPainter(std::make_unique<BoardPainter>());
     // The list's first line says what the others hold.
@@ -20,6 +25,20 @@ TForm1::TForm1(QWidget *parent)
     // The results grid overlaps only the status bar and the description among the controls
     // after it: just under them, each of its repaints checks two siblings (docs/design.md).
     StringGrid1->stackUnder(StatusBar1);
+}
+
+// Read as PNG, and only so: with format detection on, as QPixmap and QIcon leave it, Qt 6.4,
+// 6.8 and 6.11 load every image format plugin (GIF, ICO, JPEG, SVG and their libraries, some
+// 14 ms) to ask each whether it reads the file, even for a format given by name.
+void TForm1::SetIcon()
+{
+    QIcon icon;
+    for (const int size : { 32, 128 }) {
+        QImageReader reader(QStringLiteral(":/icons/velmora-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    setWindowIcon(icon);
 }
 
 void TForm1::StopBtnClick()

@@ -44,6 +44,7 @@ public slots:
     void ListBox1Click();
 
 private:
+    void SetIcon();
     friend class TForm1Probe;
 
     // A font wider than the layout's is set smaller, so that every caption fits.
