@@ -27,9 +27,9 @@ TForm1::TForm1(QWidget *parent)
     StringGrid1->stackUnder(StatusBar1);
 }
 
-// Read as PNG, and only so: with format detection on, as QPixmap and QIcon leave it, Qt 6.4,
-// 6.8 and 6.11 load every image format plugin (GIF, ICO, JPEG, SVG and their libraries, some
-// 14 ms) to ask each whether it reads the file, even for a format given by name.
+// Read as PNG, and only so: with format detection on, as QPixmap and QIcon leave it, Qt 6.4
+// loads every image format plugin (GIF, ICO, JPEG, SVG and the libraries they need) to ask
+// each whether it reads the file, even for a format given by name.
 void TForm1::SetIcon()
 {
     QIcon icon;
