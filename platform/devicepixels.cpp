@@ -21,13 +21,6 @@ double luminance(const QColor &colour)
         + 0.0722 * linear(colour.blueF());
 }
 
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QColor mixed(const QColor &from, const QColor &to, double share)
 {
     return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
@@ -41,13 +34,20 @@ QColor standingOut(const QColor &from, const QColor &to, const QColor &backgroun
 {
     for (int step = 0; step <= 10; ++step) {
         const QColor colour = mixed(from, to, step / 10.0);
-        if (contrast(colour, background) >= wanted)
+        if (DevicePixels::contrast(colour, background) >= wanted)
             return colour;
     }
     return to;
 }
 
 } // namespace
+
+double DevicePixels::contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 DevicePixels::DevicePixels(QPainter &painter, Qt::LayoutDirection direction)
     : m_painter(painter)

@@ -46,6 +46,8 @@ public:
     // scale leaves over between a widget's edge and its content.
     void frameAround(const QRect &logical, const QColor &line) const;
 
+    // WCAG's contrast ratio, from 1 (the same colour) to 21 (black on white).
+    static double contrast(const QColor &a, const QColor &b);
     // A line colour from the palette that stands out from the cells' background by at least
     // 2:1, in a light theme and in a dark one: the palette's Mid, moved towards the text
     // colour where it is too close to the background.

@@ -4,6 +4,8 @@
 
 #include "colourmetrics.h"
 
+#include "devicepixels.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -28,12 +30,6 @@ std::array<double, 3> lab(const QColor &colour)
     return { 116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z)) };
 }
 
-double luminance(const QColor &colour)
-{
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-}
-
 } // namespace
 
 double deltaE76(const QColor &a, const QColor &b)
@@ -45,9 +41,7 @@ double deltaE76(const QColor &a, const QColor &b)
 
 double contrastRatio(const QColor &a, const QColor &b)
 {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return DevicePixels::contrast(a, b);
 }
 
 QColor asSeenWith(ColourBlindness kind, const QColor &colour)
