@@ -95,13 +95,35 @@ QAccessibleInterface *TListBox::accessibleInterface(const QString &, QObject *ob
     });
 }
 
+namespace {
+
+// A line whose spoken text is made only when a screen reader asks for it: the list is filled
+// anew at every press of a search button, and a screen reader reads a few of its lines.
+class SpokenItem : public QListWidgetItem
+{
+public:
+    SpokenItem(const QString &text, const TListBox::SpokenLine &spoken)
+        : QListWidgetItem(text)
+        , m_spoken(spoken)
+    { }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole && m_spoken && listWidget())
+            return m_spoken(listWidget()->row(this), text());
+        return QListWidgetItem::data(role);
+    }
+
+private:
+    const TListBox::SpokenLine &m_spoken;
+};
+
+} // namespace
+
 int TListBox::addLine(const QString &text)
 {
     ++m_programChanges;
-    auto *item = new QListWidgetItem(text);
-    if (m_spokenLine)
-        item->setData(Qt::AccessibleTextRole, m_spokenLine(count(), text));
-    addItem(item);
+    addItem(new SpokenItem(text, m_spokenLine));
     --m_programChanges;
     return count() - 1;
 }

@@ -46,7 +46,7 @@ public:
     int ItemHeight() const { return m_itemHeight; }
     void setItemHeight(int height);
 
-    // What a screen reader says for a line added from now on, given its index and its text;
+    // What a screen reader says for a line, given its index and its text, made when it asks;
     // without it, the text itself.
     using SpokenLine = std::function<QString(int index, const QString &text)>;
     void setSpokenLine(SpokenLine spoken) { m_spokenLine = std::move(spoken); }
