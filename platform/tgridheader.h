@@ -15,6 +15,11 @@ class TGridHeader : public QHeaderView
 public:
     explicit TGridHeader(QWidget *parent = nullptr);
 
+    // The grid fixes the row's height and every section's width, so its size is theirs: the
+    // size from contents that QHeaderView would give lays out every heading text anew at each
+    // change of the columns or the headings, some 2 million instructions a covering press.
+    QSize sizeHint() const override { return { length(), height() }; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
