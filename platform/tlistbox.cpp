@@ -109,9 +109,9 @@ public:
 
     QVariant data(int role) const override
     {
-        if (role == Qt::AccessibleTextRole && m_spoken && listWidget())
-            return m_spoken(listWidget()->row(this), text());
-        return QListWidgetItem::data(role);
+        if (role != Qt::AccessibleTextRole || !listWidget())
+            return QListWidgetItem::data(role);
+        return m_spoken ? m_spoken(listWidget()->row(this), text()) : text();
     }
 
 private:
