@@ -623,7 +623,10 @@ void TestAppearance::boardSelectionKeepsEverySquaresColour()
     for (const QModelIndex &index : squares) {
         QTest::mouseClick(board->viewport(), Qt::LeftButton, {}, board->visualRect(index).center());
         QCOMPARE(board->currentIndex(), index);
-        QVERIFY(board->selectionModel()->isSelected(index) && board->hasFocus());
+        QVERIFY(board->selectionModel()->isSelected(index));
+        // The window manager, or the X server without one, makes the window active on its own
+        // time; until then the click's focus is only the window's.
+        WAIT_VERIFY(board->hasFocus(), 60000);
         QCoreApplication::processEvents();
         const QImage shown = board->viewport()->grab().toImage();
         const QRect square
