@@ -27,12 +27,16 @@ const char *optionValue(int argc, char **argv, const char *name)
 // What Qt 6 makes of the desktop session's type when nothing else names a platform.
 QString sessionPlatforms()
 {
+#ifdef Q_OS_WIN
+    return QStringLiteral("windows");
+#else
     const QByteArray session = qgetenv("XDG_SESSION_TYPE");
     if (session != "wayland")
         return QStringLiteral("xcb");
     const QByteArray desktops
         = qgetenv("XDG_CURRENT_DESKTOP").toLower() + qgetenv("XDG_SESSION_DESKTOP").toLower();
     return desktops.contains("gnome") ? QStringLiteral("xcb") : QStringLiteral("wayland;xcb");
+#endif
 }
 
 } // namespace

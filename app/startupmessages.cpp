@@ -41,7 +41,12 @@ StartupMessages::~StartupMessages()
 
 bool StartupMessages::hasDisplay() const
 {
+#ifdef Q_OS_WIN
+    // A Windows session always has its desktop.
+    return true;
+#else
     return m_choice.namesAny();
+#endif
 }
 
 void StartupMessages::printHint() const

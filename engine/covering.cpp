@@ -69,8 +69,9 @@ using SquareSets = TRangeArray<std::uint64_t, 1, SolutionCount>;
 
 // The processor's own bit count, where it has one, is most of a greedy step's speed; the
 // baseline x86-64 instruction set has none, and std::popcount is a library call there. So the
-// step is built twice, with and without it, and the loader picks one for the processor.
-#if defined(__x86_64__) || defined(__i386__)
+// step is built twice, with and without it, and the loader picks one for the processor (an
+// ELF loader: Windows' has no such choice, and there the step takes the baseline).
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__ELF__)
 #define WITH_BIT_COUNT_WHERE_THERE_IS_ONE [[gnu::target_clones("popcnt", "default")]]
 #else
 #define WITH_BIT_COUNT_WHERE_THERE_IS_ONE

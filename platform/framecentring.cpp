@@ -4,18 +4,18 @@
 
 #include "framecentring.h"
 
-#include "x11connection.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
+#ifdef VELMORA_X11
+#include "x11connection.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -109,6 +109,8 @@ QMargins FrameCentring::knownFrame() const
         outer.bottom() - inner.bottom() };
 }
 
+#ifdef VELMORA_X11
+
 namespace {
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
@@ -168,3 +170,18 @@ std::optional<QMargins> FrameCentring::frameExtents(const QWidget &window)
     return QMargins(qRound(sides[0] / ratio), qRound(sides[2] / ratio), qRound(sides[1] / ratio),
         qRound(sides[3] / ratio));
 }
+
+#else
+
+// Windows frames every window itself and tells Qt the frame; no other program announces one.
+bool FrameCentring::windowManagerRuns() const
+{
+    return true;
+}
+
+std::optional<QMargins> FrameCentring::frameExtents(const QWidget &)
+{
+    return std::nullopt;
+}
+
+#endif

@@ -9,8 +9,10 @@
 #include "tlistbox.h"
 #include "translations.h"
 #include "tstringgrid.h"
+#ifdef VELMORA_X11
 #include "windowsystemwatch.h"
 #include "x11connection.h"
+#endif
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -56,7 +58,9 @@ TApplication::TApplication(int &argc, char **argv)
     // paints faster waits for it; so there the window repaints once a frame, never blocking.
     m_paceFrames = platformName() == QLatin1String("wayland");
     m_holdsRepaints = platformName() == QLatin1String("xcb");
+#ifdef VELMORA_X11
     m_x11 = x11Connection();
+#endif
     // A handler that waits in an event loop of its own, a modal dialog say, shows what it wrote
     // before the thread sleeps, as it would at its next dispatch.
     if (m_holdsRepaints)
@@ -79,14 +83,18 @@ int &TApplication::prepareWindowSystem(int &argc)
     // Repaints go over the connection, not through shared memory, where each repaint waits for
     // the server to have read the one before: a complete search took 21 to 23 s so on Qt 6.4,
     // 6.8 and 6.11, against 1.5 to 2.3 s (docs/design.md). Qt reads only whether it is set.
+#ifdef VELMORA_X11
     qputenv("QT_XCB_NO_MITSHM", "1");
+#endif
     return argc;
 }
 
 TApplication::~TApplication()
 {
+#ifdef VELMORA_X11
     if (m_windowWatch)
         removeNativeEventFilter(m_windowWatch.get());
+#endif
     delete m_mainForm.data();
 }
 
@@ -108,8 +116,10 @@ void TApplication::adoptForm(TForm *form)
         return;
     m_mainForm = form;
     form->winId();
+#ifdef VELMORA_X11
     m_windowWatch = std::make_unique<WindowSystemWatch>(*form);
     installNativeEventFilter(m_windowWatch.get());
+#endif
 }
 
 void TApplication::Run()
@@ -135,8 +145,10 @@ void TApplication::ProcessMessages()
         m_hook();
     makeHeldRepaints();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+#ifdef VELMORA_X11
     if (m_x11 && xcb_connection_has_error(m_x11))
         windowSystemLost();
+#endif
 }
 
 // The display server is gone: a running search stops as on a close request, and the program

@@ -11,8 +11,6 @@
 #include <QPointer>
 #include <QRegion>
 
-#include <xcb/xcb.h>
-
 #include <exception>
 #include <functional>
 #include <memory>
@@ -20,7 +18,10 @@
 
 class QEventLoop;
 class TForm;
+#ifdef VELMORA_X11
 class WindowSystemWatch;
+struct xcb_connection_t;
+#endif
 
 // The application object: creates the main window, runs the message loop and dispatches
 // pending messages on request. An exception that escapes a handler is caught here and shown
@@ -114,11 +115,13 @@ private:
 
     TScreen m_screen;
     QPointer<TForm> m_mainForm;
-    std::unique_ptr<WindowSystemWatch> m_windowWatch;
     bool m_terminated = false;
     int m_exitCode = 0;
     QEventLoop *m_mainLoop = nullptr;
+#ifdef VELMORA_X11
+    std::unique_ptr<WindowSystemWatch> m_windowWatch;
     xcb_connection_t *m_x11 = nullptr;
+#endif
     bool m_terminateRequested = false;
     quint64 m_processMessagesCount = 0;
     std::function<void()> m_hook;

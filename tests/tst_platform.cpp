@@ -5,8 +5,10 @@
 #include "testsupport.h"
 
 #include "tstringgridmodel.h"
+#ifdef VELMORA_X11
 #include "windowsystemwatch.h"
 #include "x11connection.h"
+#endif
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -25,7 +27,9 @@
 #include <cmath>
 #include <functional>
 
+#ifdef VELMORA_X11
 #include <xcb/xcb.h>
+#endif
 
 class TestPlatform : public QObject
 {
@@ -170,6 +174,12 @@ void TestPlatform::rewrittenCellShowsWhatAFullRepaintShows()
 
 namespace {
 
+#ifdef VELMORA_X11
+bool canCoverTheScreen()
+{
+    return x11Connection() != nullptr;
+}
+
 // Covers the whole screen with a window of the server's own and takes it away again: the
 // server then asks every window under it to repaint what it showed.
 void coverAndUncover()
@@ -185,6 +195,14 @@ void coverAndUncover()
     xcb_destroy_window(connection, cover);
     xcb_flush(connection);
 }
+#else
+bool canCoverTheScreen()
+{
+    return false;
+}
+
+void coverAndUncover() { }
+#endif
 
 } // namespace
 
@@ -222,7 +240,7 @@ void TestPlatform::cellWrittenInAHandlerShowsWhatARenderShows()
     QFETCH(bool, exposed);
     QFETCH(Qt::LayoutDirection, direction);
     QFETCH(bool, scrolledByTheHandler);
-    if (exposed && !x11Connection())
+    if (exposed && !canCoverTheScreen())
         QSKIP("Only an X server takes a window away and asks for it again here.");
     QWidget window;
     window.setLayoutDirection(direction);
@@ -604,6 +622,7 @@ void TestPlatform::clickInTheBatchOfAGrantedCloseStartsNothing()
 // after it.
 void TestPlatform::windowWatchFollowsTheNativeWindow()
 {
+#ifdef VELMORA_X11
     if (QGuiApplication::platformName() != "xcb")
         QSKIP("watches X windows");
     auto form = makeShownForm();
@@ -628,6 +647,9 @@ void TestPlatform::windowWatchFollowsTheNativeWindow()
     xcb_destroy_window(x11->connection(), xcb_window_t(form->winId()));
     xcb_flush(x11->connection());
     WAIT_VERIFY(app.TerminateRequested(), 60000);
+#else
+    QSKIP("watches X windows");
+#endif
 }
 
 VELMORA_TEST_MAIN(TestPlatform)
