@@ -220,8 +220,17 @@ TApplication::HandlerScope::HandlerScope()
 TApplication::HandlerScope::~HandlerScope()
 {
     TApplication &app = instance();
-    if (--app.m_handlersRunning == 0)
-        app.postHeldRepaints();
+    if (--app.m_handlersRunning != 0)
+        return;
+    app.postHeldRepaints();
+    // An end asked for inside a handler is asked for again once no handler runs: Qt's Windows
+    // event dispatcher takes the loop's interrupt as each processEvents begins, so that the
+    // handler's own later ProcessMessages use it up, and the dispatch that ran the handler then
+    // waits for a message that never comes (Qt 6.4.2: the random user's seeds 2 and 4, which
+    // close during nested searches, hung so in every run under Wine). The GLib and Unix
+    // dispatchers return after one pass and see the loop's end.
+    if (app.m_terminated && app.m_mainLoop)
+        app.m_mainLoop->exit(0);
 }
 
 int TApplication::Finish(int status)
