@@ -12,7 +12,9 @@ namespace {
 QMap<QString, QString> runSession(const QString &scenario, int *exitCode)
 {
     QProcess session;
-    session.start(QStringLiteral(VELMORA_SESSION_PATH), { scenario });
+    // In text mode, so that Windows' line ends read as they do elsewhere.
+    session.start(
+        QStringLiteral(VELMORA_SESSION_PATH), { scenario }, QIODevice::ReadOnly | QIODevice::Text);
     // Generous for a loaded two-core machine; a session that never ends counts as a failure.
     if (!session.waitForFinished(600000)) {
         session.kill();
