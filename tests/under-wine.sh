@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Velmora developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a Windows program of the cross-built suite under Wine, as CTest's emulator:
+#   under-wine.sh PROGRAM.exe [ARGS...]
+# The Qt it was built against and MinGW's runtime are found through WINEPATH; VELMORA_QT_BIN
+# names Qt's folder of DLLs. Wine hands a program no QT_* variable of the Unix environment,
+# but a WINEQT_* one as QT_*, so each is passed on so.
+set -euo pipefail
+: "${VELMORA_QT_BIN:?names the folder of the Windows Qt DLLs}"
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+threads=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+# wine64 itself: the wine launcher would first ask for the 32-bit Wine, which 64-bit programs
+# do not need.
+wine=/usr/lib/wine/wine64
+windows_path() { "$wine" winepath -w "$1" 2>/dev/null; }
+export WINEPATH="$(windows_path "$VELMORA_QT_BIN");$(windows_path "$runtime");$(windows_path "$threads")"
+export WINEDEBUG=${WINEDEBUG:--all}
+# Qt's messages go to standard error, as on Linux, rather than to the Windows debugger.
+export QT_FORCE_STDERR_LOGGING=1
+# Windows has no fontconfig: the offscreen platform reads the fonts of this folder.
+export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-/usr/share/fonts/truetype/liberation2}
+while IFS='=' read -r name _; do
+    case $name in QT_*) export "WINE$name=${!name}" ;; esac
+done < <(env)
+exec "$wine" "$@"
