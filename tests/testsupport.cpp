@@ -159,10 +159,15 @@ void clickListLine(TListBox *list, int line)
 void failOnQtWarnings()
 {
     // The offscreen platform's notes that it ignores size hints, and a popup's raise and
-    // keyboard grab, say nothing about the program.
-    static const QRegularExpression anyButPlatformNoise(QStringLiteral(
+    // keyboard grab, say nothing about the program; nor does Qt's Windows platform when a look
+    // change asks Wine for the dark title bar's setting, a call Wine 8 does not implement.
+    static const QRegularExpression anyButPlatformNoise(QString::fromLatin1(
         "^(?!This plugin does not support (propagateSizeHints\\(\\)|raise\\(\\)|grabbing the "
-        "keyboard)$)"));
+        "keyboard)$"
+#ifdef Q_OS_WIN
+        "|queryDarkBorder: Unable to retrieve dark window border setting\\.$"
+#endif
+        ")"));
     QTest::failOnWarning(anyButPlatformNoise);
 }
 
