@@ -8,7 +8,9 @@
 ; install and remove exactly its files: the uninstaller removes nothing else, wherever the user
 ; installed it.
 
-Unicode true
+; A 64-bit installer for the 64-bit program: it runs where the program runs, Wine's 64-bit
+; prefix among them, and installs into the 64-bit Program Files.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
