@@ -26,4 +26,9 @@ export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-/usr/share/fonts/truetype/liberation2}
 while IFS='=' read -r name _; do
     case $name in QT_*) export "WINE$name=${!name}" ;; esac
 done < <(env)
-exec "$wine" "$@"
+# Wine's own failures (a DLL it cannot load, say) print nothing with WINEDEBUG=-all: the status
+# says that the program ended, and how.
+status=0
+"$wine" "$@" || status=$?
+[ "$status" -eq 0 ] || echo "under-wine.sh: $1 ended with status $status" >&2
+exit "$status"
