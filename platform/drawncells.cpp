@@ -6,5 +6,6 @@
 
 size_t qHash(const DrawnCells::State &state, size_t seed)
 {
-    return qHashMulti(seed, state.text, state.selected, state.focusRing);
+    return qHashMulti(
+        seed, state.text, state.selected, state.focusRing, state.phase.x(), state.phase.y());
 }

@@ -15,12 +15,14 @@
 class DrawnCells
 {
 public:
-    // What a cell's pixels depend on besides its place.
+    // What a cell's pixels depend on besides its place: at a fractional scale, where its corner
+    // falls inside a device pixel too (StoreCopy::Place::phase).
     struct State
     {
         QString text;
         bool selected = false;
         bool focusRing = false;
+        QPoint phase;
         bool operator==(const State &) const = default;
     };
     // What every cell's pixels depend on; when it changes, cells are drawn afresh. A style or a

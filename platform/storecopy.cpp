@@ -64,44 +64,99 @@ void copyRows(QImage &image, const QPoint &to, const QImage &drawn, const QRect 
             image.scanLine(to.y() + y) + left, drawn.constScanLine(from.y() + y) + fromLeft, bytes);
 }
 
-} // namespace
-
-QImage::Format StoreCopy::format(const QWidget &widget) const
+// The device pixels that QBackingStore marks and flushes for a rectangle of the window: it
+// scales the corner and the size, each rounded (QHighDpi::scale, the same in Qt 6.4 to 6.11).
+// At a fractional scale that may end a pixel short of, or past, where a painter's fill ends.
+QRect storePixels(const QRect &rect, qreal scale)
 {
-    const qreal scale = widget.window()->devicePixelRatio();
-    return scale == std::floor(scale) ? m_storeFormat : QImage::Format_Invalid;
+    return { rect.topLeft() * scale, rect.size() * scale };
 }
 
-bool StoreCopy::canCopy(const QWidget &widget, const QRect &cell)
+// The device pixels a painter fills for a rectangle: each edge rounded to the nearest pixel
+// boundary, as the grid's lines and areas are (DevicePixels::area).
+QRect filledPixels(const QRectF &rect)
 {
-    const QWindow *handle = widget.window()->windowHandle();
-    return handle && handle->isExposed() && showsWhole(widget, cell);
+    return { QPoint(qRound(rect.left()), qRound(rect.top())),
+        QPoint(qRound(rect.right()) - 1, qRound(rect.bottom()) - 1) };
+}
+
+QImage::Format imageFormat(QPaintDevice *device)
+{
+    return device && device->devType() == QInternal::Image ? static_cast<QImage *>(device)->format()
+                                                           : QImage::Format_Invalid;
+}
+
+bool isWhole(qreal scale)
+{
+    return scale == std::floor(scale);
+}
+
+} // namespace
+
+// Whole eighths times whole logical pixels are exact in floating point: the pixel edges of a
+// cell drawn apart then round exactly as they do where it stands.
+QImage::Format StoreCopy::format(QWidget &widget)
+{
+    QWidget &window = *widget.window();
+    if (!isWhole(window.devicePixelRatio() * 8))
+        return QImage::Format_Invalid;
+    if (!m_storeFormat) {
+        QBackingStore *store = window.backingStore();
+        if (!store)
+            return QImage::Format_Invalid;
+        store->beginPaint(QRegion());
+        m_storeFormat = imageFormat(store->paintDevice());
+        store->endPaint();
+    }
+    return *m_storeFormat;
+}
+
+std::optional<StoreCopy::Place> StoreCopy::placeToCopy(const QWidget &widget, const QRect &cell)
+{
+    const QWidget &window = *widget.window();
+    const QWindow *handle = window.windowHandle();
+    if (!handle || !handle->isExposed() || !showsWhole(widget, cell))
+        return std::nullopt;
+    const qreal scale = window.devicePixelRatio();
+    const QPoint offset = widget.mapTo(&window, QPoint());
+    const QRectF exact(QPointF(cell.topLeft() + offset) * scale, QSizeF(cell.size()) * scale);
+    Place place;
+    place.pixels = filledPixels(exact);
+    // At a fractional scale the store clears the pixels of its own rounding of an area first
+    // where the window has an alpha channel, and they need not all be the cell's, which alone
+    // is drawn.
+    if (!isWhole(scale) && handle->format().hasAlpha())
+        return std::nullopt;
+    place.phase = ((exact.topLeft() - QPointF(place.pixels.topLeft())) * 8).toPoint();
+    place.image = place.pixels.adjusted(-1, -1, 0, 0);
+    place.toImage = QTransform(scale, 0, 0, scale, offset.x() * scale - place.image.x(),
+        offset.y() * scale - place.image.y());
+    return place;
 }
 
 bool StoreCopy::copyDrawn(
-    QWidget &widget, const QRect &cell, const QRegion &area, const QImage &drawn)
+    QWidget &widget, const Place &place, const QRegion &area, const QImage &drawn)
 {
     QWidget &window = *widget.window();
     QBackingStore *store = window.backingStore();
-    const qreal scale = window.devicePixelRatio();
-    if (!store || drawn.devicePixelRatio() != scale || drawn.size() != cell.size() * scale)
+    if (!store || drawn.size() != place.image.size())
         return false;
-    const QPoint offset = widget.mapTo(&window, QPoint());
-    const QRegion marked = area.translated(offset);
+    const qreal scale = window.devicePixelRatio();
+    const QRegion marked = area.translated(widget.mapTo(&window, QPoint()));
     store->beginPaint(marked);
     QPaintDevice *device = store->paintDevice();
-    // Later cells are drawn in the store's own format, and copied as bytes.
-    if (device && device->devType() == QInternal::Image)
-        m_storeFormat = static_cast<QImage *>(device)->format();
-    for (const QRect &rect : area) {
-        const QRect from((rect.topLeft() - cell.topLeft()) * scale, rect.size() * scale);
-        const QPoint to = (rect.topLeft() + offset) * scale;
-        if (QImage *image = writableImage(device, drawn, QRect(to, from.size()))) {
-            copyRows(*image, to, drawn, from);
+    // A store made anew may have another format: later cells are drawn in it.
+    m_storeFormat = imageFormat(device);
+    for (const QRect &rect : marked) {
+        const QRect to = storePixels(rect, scale) & place.pixels;
+        const QRect from = to.translated(-place.image.topLeft());
+        if (QImage *image = writableImage(device, drawn, to)) {
+            copyRows(*image, to.topLeft(), drawn, from);
         } else if (device) {
             QPainter painter(device);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QRectF(rect.translated(offset)), drawn, QRectF(from));
+            painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+            painter.drawImage(QPointF(to.topLeft()), drawn, QRectF(from));
         }
     }
     store->endPaint();

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <QTransform>
+
+#include <optional>
 
 class QWidget;
 
@@ -18,28 +21,49 @@ class QWidget;
 class StoreCopy
 {
 public:
-    // The format in which a widget's pixels are copied, or none at a scale of a fraction of a
-    // pixel, where a cell's pixels depend on where it stands.
-    QImage::Format format(const QWidget &widget) const;
+    // Where a cell falls among the backing store's device pixels. At a fractional scale a cell's
+    // corner falls part-way into a pixel, and its pixels depend on how far: its phase.
+    struct Place
+    {
+        // The device pixels of the cell, in the backing store.
+        QRect pixels;
+        // How far its corner falls from the first pixel's, in eighths of a pixel.
+        QPoint phase;
+        // Where an image of the cell stands in the backing store: a pixel more above and before
+        // it, so that every coordinate drawn there is positive and rounds as in the store
+        // (qRound takes a half away from zero).
+        QRect image;
+        // From the widget's coordinates to the image's pixels: the store's own mapping but for a
+        // shift by whole pixels.
+        QTransform toImage;
+    };
+
+    // The format in which a widget's pixels are drawn and copied, the backing store's own: a
+    // text drawn in another one and converted differs (on a 16-bit screen). None at a scale
+    // that is not a whole number of eighths, where a cell's pixels could not be drawn exactly
+    // as they stand.
+    QImage::Format format(QWidget &widget);
     // Copies an area inside a cell, both in the widget's coordinates, from the cell's pixels drawn
-    // at the widget's scale, if every pixel there shows the widget itself: inside it and all its
-    // parents, under no sibling or child. The pixels are asked for only then. False, with
-    // nothing copied, where it cannot.
+    // for its place (`pixels(place)`), if every pixel there shows the widget itself: inside it
+    // and all its parents, under no sibling or child; at a fractional scale, in a window without
+    // an alpha channel. The pixels are asked for only then. False, with nothing copied, where
+    // it cannot.
     template<typename Pixels>
     bool copy(QWidget &widget, const QRect &cell, const QRegion &area, Pixels pixels)
     {
-        return canCopy(widget, cell) && copyDrawn(widget, cell, area, pixels());
+        const std::optional<Place> place = placeToCopy(widget, cell);
+        return place && copyDrawn(widget, *place, area, pixels(*place));
     }
     // Flushes all that was copied since the last flush, as one flush of Qt's: called before
     // anything else can touch the backing store.
     void flush(QWidget &widget);
 
 private:
-    static bool canCopy(const QWidget &widget, const QRect &cell);
-    bool copyDrawn(QWidget &widget, const QRect &cell, const QRegion &area, const QImage &drawn);
+    static std::optional<Place> placeToCopy(const QWidget &widget, const QRect &cell);
+    bool copyDrawn(QWidget &widget, const Place &place, const QRegion &area, const QImage &drawn);
 
-    // Learnt from the backing store at the first copy; until then any format will do.
-    QImage::Format m_storeFormat = QImage::Format_RGB32;
+    // Learnt from the backing store when first asked, and again at each copy.
+    std::optional<QImage::Format> m_storeFormat;
     // Copied and marked painted, in the window's coordinates, not flushed yet.
     QRegion m_unflushed;
 };

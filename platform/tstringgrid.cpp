@@ -371,7 +371,7 @@ void TStringGrid::makeHeldRepaint(const QRegion &region)
 
 // Cells in a painted look, or on a background of a pattern anchored to the widget, are
 // repainted as usual.
-QImage::Format TStringGrid::copyFormat() const
+QImage::Format TStringGrid::copyFormat()
 {
     if (!m_copiesCells || m_cellPainter
         || palette().brush(QPalette::Base).style() != Qt::SolidPattern)
@@ -382,28 +382,45 @@ QImage::Format TStringGrid::copyFormat() const
 bool TStringGrid::copyCell(int col, int row, const QRegion &area, QImage::Format format)
 {
     const QModelIndex index = m_model->index(row, col);
-    const DrawnCells::State state { m_model->cell(col, row + m_model->fixedRows()),
-        selectionModel()->isSelected(index), hasFocus() && index == currentIndex() };
+    DrawnCells::State state { m_model->cell(col, row + m_model->fixedRows()),
+        selectionModel()->isSelected(index), hasFocus() && index == currentIndex(), QPoint() };
     const QPalette &colours = palette();
     const DrawnCells::Look look { colours.cacheKey(), colours.currentColorGroup(), font(),
         viewport()->devicePixelRatio(), QSize(colPitch(), rowPitch()), layoutDirection(), format };
-    return m_storeCopy.copy(*viewport(), sectionRect(col, row), area, [&]() -> const QImage & {
-        return m_drawnCells.get(look, state, [&] { return drawnCell(col, row, format); });
-    });
+    const QRect cell = sectionRect(col, row);
+    return m_storeCopy.copy(
+        *viewport(), cell, area, [&](const StoreCopy::Place &place) -> const QImage & {
+            state.phase = place.phase;
+            return m_drawnCells.get(look, state, [&] { return drawnCell(cell, place, format); });
+        });
 }
 
-// A cell drawn as a fresh render of the window draws it, by the paint routine itself.
-QImage TStringGrid::drawnCell(int col, int row, QImage::Format format)
+// A cell drawn apart by the paint routine, as it draws the cell where it stands but for a shift
+// by whole device pixels.
+QImage TStringGrid::drawnCell(
+    const QRect &cell, const StoreCopy::Place &place, QImage::Format format)
 {
-    return viewport()->grab(sectionRect(col, row)).toImage().convertToFormat(format);
+    QImage image(place.image.size(), format);
+    // The font at the viewport's resolution, as a painter on the viewport takes it.
+    image.setDotsPerMeterX(qRound(viewport()->logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(viewport()->logicalDpiY() / 0.0254));
+    QPainter painter(&image);
+    painter.setFont(viewport()->font());
+    painter.setLayoutDirection(layoutDirection());
+    painter.setWorldTransform(place.toImage);
+    paintCells(painter, cell);
+    return image;
 }
 
 void TStringGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
-    const QRect dirty = event->rect();
-    const auto [firstCol, lastCol, firstRow, lastRow] = cellsMeeting(dirty);
+    paintCells(painter, event->rect());
+}
 
+void TStringGrid::paintCells(QPainter &painter, const QRect &dirty)
+{
+    const auto [firstCol, lastCol, firstRow, lastRow] = cellsMeeting(dirty);
     const QPalette &colours = palette();
     if (m_cellPainter) {
         painter.fillRect(dirty, m_cellPainter->background(colours));

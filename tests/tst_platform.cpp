@@ -42,6 +42,7 @@ private slots:
     void rewrittenCellShowsWhatAFullRepaintShows();
     void cellWrittenInAHandlerShowsWhatARenderShows_data();
     void cellWrittenInAHandlerShowsWhatARenderShows();
+    void heldRepaintsCopyCellsWhereTheCopyIsSound_data();
     void heldRepaintsCopyCellsWhereTheCopyIsSound();
     void copiedCellFollowsALookChange_data();
     void copiedCellFollowsALookChange();
@@ -309,8 +310,9 @@ struct ShownGrid
     QWidget window;
     TStringGrid *grid = new TStringGrid(&window);
 
-    ShownGrid()
+    explicit ShownGrid(bool translucent = false)
     {
+        window.setAttribute(Qt::WA_TranslucentBackground, translucent);
         window.resize(240, 140);
         grid->setColCount(2);
         grid->setRowCount(6);
@@ -332,21 +334,42 @@ struct ShownGrid
 
 } // namespace
 
-// On X at a whole-number scale a cell written in a handler is copied as drawn before; at a
-// fractional scale or elsewhere than on X it is repainted through Qt (with a screen reader
-// listening too: tst_spoken). Either way the server shows what a render shows.
+void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound_data()
+{
+    QTest::addColumn<bool>("translucent");
+    QTest::newRow("opaque window") << false;
+    QTest::newRow("translucent window") << true;
+}
+
+// On X a cell written in a handler is copied as drawn before, at fractional scales too (1.25,
+// 1.5, 1.75: whole eighths), but for a window with an alpha channel at a fractional scale,
+// where the backing store clears pixels of the next cell's; elsewhere than on X it is
+// repainted through Qt (with a screen reader listening too: tst_spoken). Either way the server
+// shows what a render shows.
 void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
 {
-    ShownGrid shown;
+    QFETCH(bool, translucent);
+    // Elsewhere a translucent window's render and its grab differ where nothing is painted; a
+    // 16-bit screen has no visual with an alpha channel.
+    if (translucent
+        && (QGuiApplication::platformName() != "xcb"
+            || QGuiApplication::primaryScreen()->depth() < 24))
+        QSKIP("A translucent window needs an X screen of 24 bits.");
+    ShownGrid shown(translucent);
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
     const qreal scale = shown.window.devicePixelRatio();
-    const bool copies = QGuiApplication::platformName() == "xcb" && scale == std::floor(scale);
+    const bool whole = scale == std::floor(scale);
+    const bool copies = QGuiApplication::platformName() == "xcb"
+        && scale * 8 == std::floor(scale * 8) && (whole || !translucent);
     const PaintPathCounts before = shown.grid->paintPathCounts();
     shown.writeInAHandler(
         { { 0, 1, "3 fits" }, { 0, 1, "" }, { 0, 1, "3 fits" }, { 1, 2, "5" }, { 1, 2, "" } });
     const PaintPathCounts &after = shown.grid->paintPathCounts();
     qInfo("scale %g: %llu cells copied, %llu repainted through Qt", scale,
         after.copied - before.copied, after.repainted - before.repainted);
+    PixelDifference difference;
+    WAIT_VERIFY2(
+        serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
     if (copies) {
         QCOMPARE(after.copied - before.copied, 5u);
         QCOMPARE(after.repainted - before.repainted, 0u);
@@ -354,9 +377,6 @@ void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
         QCOMPARE(after.copied - before.copied, 0u);
         QCOMPARE(after.repainted - before.repainted, 5u);
     }
-    PixelDifference difference;
-    WAIT_VERIFY2(
-        serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
 }
 
 void TestPlatform::copiedCellFollowsALookChange_data()
