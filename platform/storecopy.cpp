@@ -118,9 +118,9 @@ std::optional<StoreCopy::Place> StoreCopy::placeToCopy(const QWidget &widget, co
     if (!handle || !handle->isExposed() || !showsWhole(widget, cell))
         return std::nullopt;
     const qreal scale = window.devicePixelRatio();
-    const QPoint offset = widget.mapTo(&window, QPoint());
-    const QRectF exact(QPointF(cell.topLeft() + offset) * scale, QSizeF(cell.size()) * scale);
     Place place;
+    place.offset = widget.mapTo(&window, QPoint());
+    const QRectF exact(QPointF(cell.topLeft() + place.offset) * scale, QSizeF(cell.size()) * scale);
     place.pixels = filledPixels(exact);
     // At a fractional scale the store clears the pixels of its own rounding of an area first
     // where the window has an alpha channel, and they need not all be the cell's, which alone
@@ -129,8 +129,8 @@ std::optional<StoreCopy::Place> StoreCopy::placeToCopy(const QWidget &widget, co
         return std::nullopt;
     place.phase = ((exact.topLeft() - QPointF(place.pixels.topLeft())) * 8).toPoint();
     place.image = place.pixels.adjusted(-1, -1, 0, 0);
-    place.toImage = QTransform(scale, 0, 0, scale, offset.x() * scale - place.image.x(),
-        offset.y() * scale - place.image.y());
+    place.toImage = QTransform(scale, 0, 0, scale, place.offset.x() * scale - place.image.x(),
+        place.offset.y() * scale - place.image.y());
     return place;
 }
 
@@ -142,7 +142,7 @@ bool StoreCopy::copyDrawn(
     if (!store || drawn.size() != place.image.size())
         return false;
     const qreal scale = window.devicePixelRatio();
-    const QRegion marked = area.translated(widget.mapTo(&window, QPoint()));
+    const QRegion marked = area.translated(place.offset);
     store->beginPaint(marked);
     QPaintDevice *device = store->paintDevice();
     // A store made anew may have another format: later cells are drawn in it.

@@ -25,6 +25,8 @@ public:
     // corner falls part-way into a pixel, and its pixels depend on how far: its phase.
     struct Place
     {
+        // The widget's corner in the window, in logical pixels.
+        QPoint offset;
         // The device pixels of the cell, in the backing store.
         QRect pixels;
         // How far its corner falls from the first pixel's, in eighths of a pixel.
