@@ -236,7 +236,8 @@ double benchLean(const char *name, LeanGrid::Repaint repaint)
 // The raw X client's round: the same writes, no toolkit.
 double benchFloor()
 {
-    XcbFloor floor;
+    // The program's scale; 1 unless the desktop or QT_SCALE_FACTOR sets one.
+    XcbFloor floor(qGuiApp->devicePixelRatio());
     if (!floor.unavailable().isEmpty()) {
         std::printf("floor    not run: %s\n", qPrintable(floor.unavailable()));
         return 0;

@@ -12,7 +12,17 @@
 
 #include <cstdlib>
 
-XcbFloor::XcbFloor()
+namespace {
+
+QRect scaled(const QRect &rect, qreal scale)
+{
+    return { rect.topLeft() * scale, rect.size() * scale };
+}
+
+} // namespace
+
+XcbFloor::XcbFloor(qreal scale)
+    : m_scale(scale)
 {
     m_connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(m_connection)) {
@@ -27,9 +37,10 @@ XcbFloor::XcbFloor()
     }
     m_window = xcb_generate_id(m_connection);
     const std::uint32_t values[] = { screen->white_pixel, XCB_EVENT_MASK_EXPOSURE };
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 688, 504, 0,
-        XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-        values);
+    const QSize size = QSize(688, 504) * scale;
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0,
+        std::uint16_t(size.width()), std::uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+        screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
     m_gc = xcb_generate_id(m_connection);
     xcb_create_gc(m_connection, m_gc, m_window, 0, nullptr);
     xcb_map_window(m_connection, m_window);
@@ -51,8 +62,8 @@ XcbFloor::~XcbFloor()
 
 void XcbFloor::run()
 {
-    Grid results(*this, QRect(193, 209, 130, 380), 2, 20);
-    Grid board(*this, QRect(401, 209, 264, 264), 8, 8);
+    Grid results(*this, scaled(QRect(193, 209, 130, 380), m_scale), 2, 20);
+    Grid board(*this, scaled(QRect(401, 209, 264, 264), m_scale), 8, 8);
     m_grids = { &results, &board };
     SearchWrites<Grid> search(results, board, [this] {
         ++m_placements;
@@ -135,10 +146,15 @@ const QByteArray &XcbFloor::Grid::drawn(const QString &text)
     {
         QPainter painter(&cell);
         if (!text.isEmpty()) {
+            const qreal scale = m_floor.m_scale;
             const PreparedText &prepared = m_layouts.get(text, QGuiApplication::font());
+            painter.save();
+            painter.scale(scale, scale);
             painter.setPen(Qt::black);
+            const QRect logical(QPoint(), cell.size() / scale);
             painter.drawStaticText(
-                prepared.originInCell(cell.rect().adjusted(0, 0, -1, -1)), prepared.laidOut);
+                prepared.originInCell(logical.adjusted(0, 0, -1, -1)), prepared.laidOut);
+            painter.restore();
         }
         painter.setPen(Qt::gray);
         painter.drawLine(cell.rect().topRight(), cell.rect().bottomRight());

@@ -19,10 +19,11 @@
 // cell the search wrote since the last dispatch to the server as one PutImage of a cell drawn
 // beforehand, then flushes once and polls for events: one dispatch a placement, as the program
 // sends what a dispatch repainted. Its own connection and window, of the real window's size.
+// At a scale other than 1 its cells and window have the program's size in device pixels there.
 class XcbFloor
 {
 public:
-    XcbFloor();
+    explicit XcbFloor(qreal scale = 1);
     ~XcbFloor();
     XcbFloor(const XcbFloor &) = delete;
     XcbFloor &operator=(const XcbFloor &) = delete;
@@ -66,6 +67,7 @@ private:
     void poll();
 
     std::vector<Grid *> m_grids;
+    qreal m_scale;
 
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_window = 0;
