@@ -54,14 +54,20 @@ QImage *writableImage(QPaintDevice *device, const QImage &drawn, const QRect &ta
                                                                                         : nullptr;
 }
 
+// Row by row from the images' first bytes: QImage::scanLine checks for sharing at each call.
+// Both images have the same format.
 void copyRows(QImage &image, const QPoint &to, const QImage &drawn, const QRect &from)
 {
-    const auto bytes = std::size_t(from.width()) * std::size_t(drawn.depth()) / 8;
-    const auto left = std::size_t(to.x()) * std::size_t(image.depth()) / 8;
-    const auto fromLeft = std::size_t(from.x()) * std::size_t(drawn.depth()) / 8;
-    for (int y = 0; y < from.height(); ++y)
-        std::memcpy(
-            image.scanLine(to.y() + y) + left, drawn.constScanLine(from.y() + y) + fromLeft, bytes);
+    const auto pixelBytes = std::size_t(drawn.depth()) / 8;
+    const auto bytes = std::size_t(from.width()) * pixelBytes;
+    const auto targetLine = std::size_t(image.bytesPerLine());
+    const auto sourceLine = std::size_t(drawn.bytesPerLine());
+    uchar *target
+        = image.bits() + std::size_t(to.y()) * targetLine + std::size_t(to.x()) * pixelBytes;
+    const uchar *source = drawn.constBits() + std::size_t(from.y()) * sourceLine
+        + std::size_t(from.x()) * pixelBytes;
+    for (int y = 0; y < from.height(); ++y, target += targetLine, source += sourceLine)
+        std::memcpy(target, source, bytes);
 }
 
 // The device pixels that QBackingStore marks and flushes for a rectangle of the window: it
