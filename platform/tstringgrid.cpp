@@ -338,7 +338,7 @@ void TStringGrid::dataChanged(
 // the backing store; a cell that cannot be copied so, partly hidden say, repaints as usual.
 void TStringGrid::makeHeldRepaint(const QRegion &region)
 {
-    const QImage::Format format = copyFormat();
+    const std::optional<DrawnCells::Look> look = copyLook();
     QRegion rest;
     quint64 copied = 0;
     quint64 repainted = 0;
@@ -352,7 +352,7 @@ void TStringGrid::makeHeldRepaint(const QRegion &region)
                     continue;
                 seen.emplace_back(col, row);
                 const QRegion area = region & sectionRect(col, row);
-                if (format != QImage::Format_Invalid && copyCell(col, row, area, format)) {
+                if (look && copyCell(col, row, area, *look)) {
                     ++copied;
                 } else {
                     rest += area;
@@ -369,29 +369,32 @@ void TStringGrid::makeHeldRepaint(const QRegion &region)
                           << repainted << "repainted through Qt";
 }
 
-// Cells in a painted look, or on a background of a pattern anchored to the widget, are
-// repainted as usual.
-QImage::Format TStringGrid::copyFormat()
+// What every cell copied in a held repaint is drawn in; none where cells are repainted as
+// usual: in a painted look, or on a background of a pattern anchored to the widget.
+std::optional<DrawnCells::Look> TStringGrid::copyLook()
 {
+    const QPalette &colours = palette();
     if (!m_copiesCells || m_cellPainter
-        || palette().brush(QPalette::Base).style() != Qt::SolidPattern)
-        return QImage::Format_Invalid;
-    return m_storeCopy.format(*viewport());
+        || colours.brush(QPalette::Base).style() != Qt::SolidPattern)
+        return std::nullopt;
+    const QImage::Format format = m_storeCopy.format(*viewport());
+    if (format == QImage::Format_Invalid)
+        return std::nullopt;
+    return DrawnCells::Look { colours.cacheKey(), colours.currentColorGroup(), font(),
+        viewport()->devicePixelRatio(), QSize(colPitch(), rowPitch()), layoutDirection(), format };
 }
 
-bool TStringGrid::copyCell(int col, int row, const QRegion &area, QImage::Format format)
+bool TStringGrid::copyCell(int col, int row, const QRegion &area, const DrawnCells::Look &look)
 {
     const QModelIndex index = m_model->index(row, col);
     DrawnCells::State state { m_model->cell(col, row + m_model->fixedRows()),
         selectionModel()->isSelected(index), hasFocus() && index == currentIndex(), QPoint() };
-    const QPalette &colours = palette();
-    const DrawnCells::Look look { colours.cacheKey(), colours.currentColorGroup(), font(),
-        viewport()->devicePixelRatio(), QSize(colPitch(), rowPitch()), layoutDirection(), format };
     const QRect cell = sectionRect(col, row);
     return m_storeCopy.copy(
         *viewport(), cell, area, [&](const StoreCopy::Place &place) -> const QImage & {
             state.phase = place.phase;
-            return m_drawnCells.get(look, state, [&] { return drawnCell(cell, place, format); });
+            return m_drawnCells.get(
+                look, state, [&] { return drawnCell(cell, place, look.format); });
         });
 }
 

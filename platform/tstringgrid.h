@@ -93,11 +93,11 @@ protected:
 
 private:
     void makeHeldRepaint(const QRegion &region) override;
-    bool copyCell(int col, int row, const QRegion &area, QImage::Format format);
+    std::optional<DrawnCells::Look> copyLook();
+    bool copyCell(int col, int row, const QRegion &area, const DrawnCells::Look &look);
     QImage drawnCell(const QRect &cell, const StoreCopy::Place &place, QImage::Format format);
     // Paints the cells that meet `dirty`, in the viewport's coordinates.
     void paintCells(QPainter &painter, const QRect &dirty);
-    QImage::Format copyFormat();
     // The columns and rows that meet a rectangle of the viewport.
     struct CellSpan
     {
