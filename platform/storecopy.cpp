@@ -140,43 +140,45 @@ std::optional<StoreCopy::Place> StoreCopy::placeToCopy(const QWidget &widget, co
     return place;
 }
 
-bool StoreCopy::copyDrawn(
-    QWidget &widget, const Place &place, const QRegion &area, const QImage &drawn)
+bool StoreCopy::queue(
+    const QWidget &widget, const Place &place, const QRegion &area, const QImage &drawn)
 {
-    QWidget &window = *widget.window();
-    QBackingStore *store = window.backingStore();
-    if (!store || drawn.size() != place.image.size())
+    if (!widget.window()->backingStore() || drawn.size() != place.image.size())
         return false;
-    const qreal scale = window.devicePixelRatio();
     const QRegion marked = area.translated(place.offset);
-    store->beginPaint(marked);
-    QPaintDevice *device = store->paintDevice();
-    // A store made anew may have another format: later cells are drawn in it.
-    m_storeFormat = imageFormat(device);
-    for (const QRect &rect : marked) {
-        const QRect to = storePixels(rect, scale) & place.pixels;
-        const QRect from = to.translated(-place.image.topLeft());
-        if (QImage *image = writableImage(device, drawn, to)) {
-            copyRows(*image, to.topLeft(), drawn, from);
-        } else if (device) {
-            QPainter painter(device);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-            painter.drawImage(QPointF(to.topLeft()), drawn, QRectF(from));
-        }
-    }
-    store->endPaint();
+    m_queued.append({ place, marked, drawn });
     m_unflushed += marked;
     return true;
 }
 
-// All that was marked goes out now: Qt's own flushes and scrolls later find nothing of it left.
+// What was queued goes into the store between one beginPaint and endPaint, and out in one
+// flush: Qt's own flushes and scrolls later find nothing of it left.
 void StoreCopy::flush(QWidget &widget)
 {
-    if (m_unflushed.isEmpty())
+    if (m_queued.isEmpty())
         return;
     QWidget &window = *widget.window();
-    if (QBackingStore *store = window.backingStore())
-        store->flush(m_unflushed, window.windowHandle());
+    QBackingStore *store = window.backingStore();
+    const qreal scale = window.devicePixelRatio();
+    store->beginPaint(m_unflushed);
+    QPaintDevice *device = store->paintDevice();
+    // A store made anew may have another format: later cells are drawn in it.
+    m_storeFormat = imageFormat(device);
+    for (const Queued &cell : m_queued)
+        for (const QRect &rect : cell.marked) {
+            const QRect to = storePixels(rect, scale) & cell.place.pixels;
+            const QRect from = to.translated(-cell.place.image.topLeft());
+            if (QImage *image = writableImage(device, cell.drawn, to)) {
+                copyRows(*image, to.topLeft(), cell.drawn, from);
+            } else if (device) {
+                QPainter painter(device);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+                painter.drawImage(QPointF(to.topLeft()), cell.drawn, QRectF(from));
+            }
+        }
+    store->endPaint();
+    store->flush(m_unflushed, window.windowHandle());
+    m_queued.clear();
     m_unflushed = QRegion();
 }

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -45,27 +46,35 @@ public:
     // that is not a whole number of eighths, where a cell's pixels could not be drawn exactly
     // as they stand.
     QImage::Format format(QWidget &widget);
-    // Copies an area inside a cell, both in the widget's coordinates, from the cell's pixels drawn
-    // for its place (`pixels(place)`), if every pixel there shows the widget itself: inside it
-    // and all its parents, under no sibling or child; at a fractional scale, in a window without
-    // an alpha channel. The pixels are asked for only then. False, with nothing copied, where
-    // it cannot.
+    // Copies an area inside a cell, both in the widget's coordinates, from the cell's pixels
+    // drawn for its place (`pixels(place)`), at the next flush, if every pixel there shows the
+    // widget itself: inside it and all its parents, under no sibling or child; at a fractional
+    // scale, in a window without an alpha channel. The pixels are asked for only then. False,
+    // with nothing copied, where it cannot.
     template<typename Pixels>
     bool copy(QWidget &widget, const QRect &cell, const QRegion &area, Pixels pixels)
     {
         const std::optional<Place> place = placeToCopy(widget, cell);
-        return place && copyDrawn(widget, *place, area, pixels(*place));
+        return place && queue(widget, *place, area, pixels(*place));
     }
-    // Flushes all that was copied since the last flush, as one flush of Qt's: called before
-    // anything else can touch the backing store.
+    // Writes all that was copied since the last flush into the store and flushes it, as one
+    // paint and one flush of Qt's: called before anything else can touch the backing store.
     void flush(QWidget &widget);
 
 private:
     static std::optional<Place> placeToCopy(const QWidget &widget, const QRect &cell);
-    bool copyDrawn(QWidget &widget, const Place &place, const QRegion &area, const QImage &drawn);
+    bool queue(const QWidget &widget, const Place &place, const QRegion &area, const QImage &drawn);
 
     // Learnt from the backing store when first asked, and again at each copy.
     std::optional<QImage::Format> m_storeFormat;
-    // Copied and marked painted, in the window's coordinates, not flushed yet.
+    // Each cell copied since the last flush, its area in the window's coordinates.
+    struct Queued
+    {
+        Place place;
+        QRegion marked;
+        QImage drawn;
+    };
+    QVarLengthArray<Queued, 8> m_queued;
+    // All their areas.
     QRegion m_unflushed;
 };
