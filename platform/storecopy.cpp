@@ -124,26 +124,24 @@ std::optional<StoreCopy::Place> StoreCopy::placeToCopy(const QWidget &widget, co
     if (!handle || !handle->isExposed() || !showsWhole(widget, cell))
         return std::nullopt;
     const qreal scale = window.devicePixelRatio();
-    Place place;
-    place.offset = widget.mapTo(&window, QPoint());
-    const QRectF exact(QPointF(cell.topLeft() + place.offset) * scale, QSizeF(cell.size()) * scale);
-    place.pixels = filledPixels(exact);
     // At a fractional scale the store clears the pixels of its own rounding of an area first
     // where the window has an alpha channel, and they need not all be the cell's, which alone
     // is drawn.
     if (!isWhole(scale) && handle->format().hasAlpha())
         return std::nullopt;
+    Place place;
+    place.scale = scale;
+    place.offset = widget.mapTo(&window, QPoint());
+    const QRectF exact(QPointF(cell.topLeft() + place.offset) * scale, QSizeF(cell.size()) * scale);
+    place.pixels = filledPixels(exact);
     place.phase = ((exact.topLeft() - QPointF(place.pixels.topLeft())) * 8).toPoint();
-    place.image = place.pixels.adjusted(-1, -1, 0, 0);
-    place.toImage = QTransform(scale, 0, 0, scale, place.offset.x() * scale - place.image.x(),
-        place.offset.y() * scale - place.image.y());
     return place;
 }
 
 bool StoreCopy::queue(
     const QWidget &widget, const Place &place, const QRegion &area, const QImage &drawn)
 {
-    if (!widget.window()->backingStore() || drawn.size() != place.image.size())
+    if (!widget.window()->backingStore() || drawn.size() != place.image().size())
         return false;
     const QRegion marked = area.translated(place.offset);
     m_queued.append({ place, marked, drawn });
@@ -167,7 +165,7 @@ void StoreCopy::flush(QWidget &widget)
     for (const Queued &cell : m_queued)
         for (const QRect &rect : cell.marked) {
             const QRect to = storePixels(rect, scale) & cell.place.pixels;
-            const QRect from = to.translated(-cell.place.image.topLeft());
+            const QRect from = to.translated(-cell.place.image().topLeft());
             if (QImage *image = writableImage(device, cell.drawn, to)) {
                 copyRows(*image, to.topLeft(), cell.drawn, from);
             } else if (device) {

@@ -32,13 +32,21 @@ public:
         QRect pixels;
         // How far its corner falls from the first pixel's, in eighths of a pixel.
         QPoint phase;
+        // The window's scale.
+        qreal scale = 1;
+
         // Where an image of the cell stands in the backing store: a pixel more above and before
         // it, so that every coordinate drawn there is positive and rounds as in the store
         // (qRound takes a half away from zero).
-        QRect image;
+        QRect image() const { return pixels.adjusted(-1, -1, 0, 0); }
         // From the widget's coordinates to the image's pixels: the store's own mapping but for a
-        // shift by whole pixels.
-        QTransform toImage;
+        // shift by whole pixels. Asked only when a cell is drawn.
+        QTransform toImage() const
+        {
+            const QPoint corner = image().topLeft();
+            return { scale, 0, 0, scale, offset.x() * scale - corner.x(),
+                offset.y() * scale - corner.y() };
+        }
     };
 
     // The format in which a widget's pixels are drawn and copied, the backing store's own: a

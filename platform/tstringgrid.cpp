@@ -403,14 +403,14 @@ bool TStringGrid::copyCell(int col, int row, const QRegion &area, const DrawnCel
 QImage TStringGrid::drawnCell(
     const QRect &cell, const StoreCopy::Place &place, QImage::Format format)
 {
-    QImage image(place.image.size(), format);
+    QImage image(place.image().size(), format);
     // The font at the viewport's resolution, as a painter on the viewport takes it.
     image.setDotsPerMeterX(qRound(viewport()->logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(viewport()->logicalDpiY() / 0.0254));
     QPainter painter(&image);
     painter.setFont(viewport()->font());
     painter.setLayoutDirection(layoutDirection());
-    painter.setWorldTransform(place.toImage);
+    painter.setWorldTransform(place.toImage());
     paintCells(painter, cell);
     return image;
 }
