@@ -4,6 +4,7 @@
 
 #include "testsupport.h"
 
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWheelEvent>
@@ -211,4 +212,20 @@ void turnWheelDown(QWidget *widget, QPoint at)
     QWheelEvent wheel(where, widget->mapToGlobal(where), QPoint(), QPoint(0, -120), Qt::NoButton,
         Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &wheel);
+}
+
+bool defaultFontDrawsInk()
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Xg"));
+    }
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
 }

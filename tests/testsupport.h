@@ -107,10 +107,21 @@ bool serverShowsARender(QWidget &window, PixelDifference &difference);
 // One notch of a mouse wheel, turned down over a point of a widget.
 void turnWheelDown(QWidget *widget, QPoint at);
 
+// Whether the default font draws any ink: under Wine a test process now and then starts with
+// no font at all, and every text of its windows stays blank.
+bool defaultFontDrawsInk();
+// The exit status of a test process that draws no text, on which tests/under-wine.sh runs it
+// again.
+constexpr int DrawsNoTextStatus = 75;
+
 #define VELMORA_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         TApplication app(argc, argv);                                                              \
+        if (!defaultFontDrawsInk()) {                                                              \
+            qInfo("This process draws no text: its platform found no font.");                      \
+            return DrawsNoTextStatus;                                                              \
+        }                                                                                          \
         TestClass test;                                                                            \
         return app.Finish(QTest::qExec(&test, argc, argv));                                        \
     }
