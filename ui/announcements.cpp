@@ -35,8 +35,9 @@ void TForm1::SetUpAnnouncements()
 void TForm1::AnnounceNow(const QString &line)
 {
     BestPending.stop();
-    SinceAnnounced.start();
     Announcements->announce(line);
+    // From the line's end, so that the next is an interval after it as a screen reader hears.
+    SinceAnnounced.start();
 }
 
 void TForm1::AnnounceListed()
