@@ -8,10 +8,11 @@
 
 #include <array>
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 
-// Says a line to a screen reader, and shows nothing. Each line is a notification that appears:
-// screen readers speak one as it appears, whatever has the focus.
+// Says a line to a screen reader, and shows nothing: screen readers speak an announcement, or
+// a notification as it appears, whatever has the focus.
 class Announcer : public QWidget
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ public:
     explicit Announcer(QWidget *parent = nullptr);
 
     void announce(const QString &line);
+    // The line an accessibility event says, as a screen reader hears it; empty for any other.
+    static QString lineOf(QAccessibleEvent *event);
     // Whether the object is one of an announcer's notifications.
     static bool isAnnouncement(const QObject *object);
 
@@ -27,9 +30,11 @@ public:
     static QAccessibleInterface *accessibleInterface(const QString &className, QObject *object);
 
 private:
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // A screen reader reads a notification's name when it comes to the event, which may be
     // after the next line: each line gets a notification of its own, reused only after the
     // others have been.
     std::array<QWidget *, 8> m_lines;
     int m_count = 0;
+#endif
 };

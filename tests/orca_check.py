@@ -26,7 +26,7 @@ from orcarun import DEADLINE, Orca, fail, prepare  # noqa: E402
 SIX = "2, 10, 16, 30, 51, 80"
 SOLUTION_1 = "solution 1: rows 1, 5, 8, 6, 3, 7, 2, 4"
 SOLUTION_2 = "solution 2: rows 1, 6, 8, 3, 7, 4, 2, 5"
-# Orca 43 says "push button", later ones "button"; each says "notification" before the line.
+# Orca 43 says "push button", later ones "button".
 BUTTON = r"( push)? button"
 # The list as Orca names it: by the label that stands above it, or by its accessible name.
 LIST = r"All solutions|Solution list"
@@ -35,9 +35,15 @@ WINDOW = r"^Velmora( frame)?\.?$"
 COVER = r"12 solutions cover the board: (\d+, ){11}\d+"
 
 
+# From Qt 6.8 an answer is Qt's announcement, which Orca says as it is; before, a notification
+# that appears, which Orca says with its role.
+QT_ANNOUNCES = tuple(int(part) for part in
+                     os.environ.get("VELMORA_QT_VERSION", "6.4").split(".")[:2]) >= (6, 8)
+
+
 def told(line):
-    """An announcement: "notification", then the line."""
-    return [r"\bnotification\b", line]
+    """An announcement: the line, after "notification" where it is one."""
+    return [line] if QT_ANNOUNCES else [r"\bnotification\b", line]
 
 
 # Each step: what the user does (xdotool's key names), and what Orca must then say, in order.

@@ -17,6 +17,8 @@ struct Told
     QObject *object;
     int child;
     QString name;
+    // The line it announces; null for any other event.
+    QString line;
     qint64 atMs;
 };
 
@@ -45,7 +47,7 @@ public:
     {
         QList<Told> lines;
         for (const Told &told : m_told)
-            if (told.type == QAccessible::ObjectShow && Announcer::isAnnouncement(told.object))
+            if (!told.line.isNull())
                 lines.append(told);
         return lines;
     }
@@ -53,7 +55,7 @@ public:
     {
         QStringList lines;
         for (const Told &told : announcements())
-            lines.append(told.name);
+            lines.append(told.line);
         return lines;
     }
     QList<Told> focusesOn(QObject *object) const
@@ -72,8 +74,8 @@ private:
     {
         QAccessibleInterface *source = event->accessibleInterface();
         QString name = source ? source->text(QAccessible::Name) : QString();
-        s_ear->m_told.append(
-            { event->type(), event->object(), event->child(), name, s_ear->m_clock.elapsed() });
+        s_ear->m_told.append({ event->type(), event->object(), event->child(), name,
+            Announcer::lineOf(event), s_ear->m_clock.elapsed() });
     }
 
     static inline ScreenReaderEar *s_ear = nullptr;
@@ -320,8 +322,8 @@ void TestSpoken::aSearchSaysItsNewestBestOnceAnInterval()
     const QString heard = ear.announced().join(" | ");
     qInfo("%lld ms: %s", took, qPrintable(heard));
     QVERIFY2(lines.size() >= 2, qPrintable(heard));
-    QCOMPARE(lines.first().name, programText("Searching"));
-    QVERIFY2(lines.last().name.startsWith(saidBefore("Search complete: %1")), qPrintable(heard));
+    QCOMPARE(lines.first().line, programText("Searching"));
+    QVERIFY2(lines.last().line.startsWith(saidBefore("Search complete: %1")), qPrintable(heard));
     if (interval == 0) {
         QVERIFY2(took >= usual || lines.size() == 2, qPrintable(heard));
         return;
@@ -331,11 +333,11 @@ void TestSpoken::aSearchSaysItsNewestBestOnceAnInterval()
     for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
         QVERIFY2(lines[i].atMs - lines[i - 1].atMs >= interval,
             qPrintable(QString("\"%1\" %2 ms after the line before")
-                           .arg(lines[i].name)
+                           .arg(lines[i].line)
                            .arg(lines[i].atMs - lines[i - 1].atMs)));
         const QString before = saidBefore("Best so far: %1 solutions");
-        QVERIFY2(lines[i].name.startsWith(before), qPrintable(heard));
-        const int said = lines[i].name.mid(before.size()).section(' ', 0, 0).toInt();
+        QVERIFY2(lines[i].line.startsWith(before), qPrintable(heard));
+        const int said = lines[i].line.mid(before.size()).section(' ', 0, 0).toInt();
         QVERIFY2(said > depth, qPrintable(heard));
         depth = said;
     }
