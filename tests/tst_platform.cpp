@@ -341,10 +341,10 @@ void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound_data()
     QTest::newRow("translucent window") << true;
 }
 
-// On X a cell written in a handler is copied as drawn before, at fractional scales too (1.25,
-// 1.5, 1.75: whole eighths), but for a window with an alpha channel at a fractional scale,
-// where the backing store clears pixels of the next cell's; elsewhere than on X it is
-// repainted through Qt (with a screen reader listening too: tst_spoken). Either way the server
+// On X and Windows a cell written in a handler is copied as drawn before, at fractional scales
+// too (1.25, 1.5, 1.75: whole eighths), but for a window with an alpha channel at a fractional
+// scale, where the backing store clears pixels of the next cell's; elsewhere it is repainted
+// through Qt (with a screen reader listening too: tst_spoken). Either way the server
 // shows what a render shows.
 void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
 {
@@ -359,8 +359,9 @@ void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
     const qreal scale = shown.window.devicePixelRatio();
     const bool whole = scale == std::floor(scale);
-    const bool copies = QGuiApplication::platformName() == "xcb"
-        && scale * 8 == std::floor(scale * 8) && (whole || !translucent);
+    const bool holds
+        = QGuiApplication::platformName() == "xcb" || QGuiApplication::platformName() == "windows";
+    const bool copies = holds && scale * 8 == std::floor(scale * 8) && (whole || !translucent);
     const PaintPathCounts before = shown.grid->paintPathCounts();
     shown.writeInAHandler(
         { { 0, 1, "3 fits" }, { 0, 1, "" }, { 0, 1, "3 fits" }, { 1, 2, "5" }, { 1, 2, "" } });
@@ -463,8 +464,8 @@ void TestPlatform::copiedCellFollowsALookChange()
         TApplication::instance().makeHeldRepaints();
         difference = serverAgainstRender(shown.window);
     }
-    // Elsewhere than on X a write is an update, which the event loop makes.
-    if (QGuiApplication::platformName() != "xcb")
+    // Elsewhere than on X and Windows a write is an update, which the event loop makes.
+    if (QGuiApplication::platformName() != "xcb" && QGuiApplication::platformName() != "windows")
         WAIT_VERIFY2(
             serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
     QVERIFY2(difference.count == 0, qPrintable(difference.describe()));
