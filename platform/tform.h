@@ -60,11 +60,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     TApplication &Application;
     TScreen &Screen;
 
 private:
+    void prepareFirstPress();
+
     TPosition m_position = poDesigned;
     int m_pixelsPerInch = 96;
     qreal m_layoutScale = 1;
