@@ -89,8 +89,8 @@ void TForm::showEvent(QShowEvent *event)
 }
 
 // The first expose paints the window as it is handled; what a first press would otherwise
-// wait for is prepared after it, so that the start does not wait for it either (3 to 4 ms of
-// the time to the first painted window on Xvfb).
+// wait for is prepared after it, so that the start does not wait for it either. A zero timer
+// posted at the first show ran before the first expose on X.
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose
