@@ -22,6 +22,7 @@
 
 #include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +84,10 @@ void startProgram(QProcess &program, const QMap<QString, QString> &environment,
     const QStringList &arguments = {}, const QString &shell = {})
 {
     program.setProcessEnvironment(programEnvironment(environment));
+    // The program starts with the descriptors it is given alone: one that the test inherited
+    // (a wrapper's output file, say) would take a place under a limit on open files, where the
+    // dynamic loader then finds none for the program's libraries.
+    program.setChildProcessModifier([] { ::close_range(3, ~0U, 0); });
     if (shell.isEmpty())
         program.start(QStringLiteral(VELMORA_PATH), arguments);
     else
