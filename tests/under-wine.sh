@@ -30,9 +30,9 @@ done < <(env)
 # says that the program ended, and how.
 status=0
 "$wine" "$@" || status=$?
-# Wine 8.0 now and then starts a process with no font, so that none of its texts is drawn (seen
-# once in about five CI runs, in every text comparison of one windows_tst_platform); the test
-# program says so by status 75 before it runs a test, and runs once more.
+# Under Wine 8.0 a process can start with no font, so that none of its texts is drawn (seen
+# once in CI, in every text comparison of one windows_tst_platform); the test program says so
+# by status 75 before it runs a test, and runs once more.
 if [ "$status" -eq 75 ]; then
     echo "under-wine.sh: $1 found no font under Wine; started once more" >&2
     status=0
