@@ -24,9 +24,9 @@ Announcer::Announcer(QWidget *parent)
 #endif
 }
 
-// Qt 6.8 says a line to a screen reader itself, as AT-SPI's announcement, which Orca speaks
-// from version 46 on. Before, the line becomes a notification's name, then the notification
-// appears; it never takes a place on the screen: only the accessibility interfaces see it.
+// Qt 6.8 says a line to a screen reader itself, as AT-SPI's announcement, which Orca 48 and 51
+// speak. Before, the line becomes a notification's name, then the notification appears; it
+// never takes a place on the screen: only the accessibility interfaces see it.
 void Announcer::announce(const QString &line)
 {
     // What is said, and when: QT_LOGGING_RULES=velmora.announce.debug=true, for the benchmark
