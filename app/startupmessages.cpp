@@ -41,12 +41,8 @@ StartupMessages::~StartupMessages()
 
 bool StartupMessages::hasDisplay() const
 {
-#ifdef Q_OS_WIN
     // A Windows session always has its desktop.
-    return true;
-#else
-    return m_choice.namesAny();
-#endif
+    return m_choice.namesAny() || m_choice.firstPlatform() == QLatin1String("windows");
 }
 
 void StartupMessages::printHint() const

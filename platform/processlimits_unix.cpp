@@ -4,21 +4,6 @@
 
 #include "processlimits.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
-
-// A Windows program of the desktop starts without standard handles, which Qt expects, and
-// Windows sets no such limits.
-void ProcessLimits::openStandardDescriptors() { }
-
-std::string ProcessLimits::raiseToWhatIsNeeded()
-{
-    return {};
-}
-
-#else
-
 #include <cerrno>
 
 #include <fcntl.h>
@@ -76,5 +61,3 @@ std::string ProcessLimits::raiseToWhatIsNeeded()
     }
     return {};
 }
-
-#endif
