@@ -215,6 +215,8 @@ void TestRealDisplay::movingTheCurrentCellLeavesNoStaleRing()
                 app.makeHeldRepaints();
                 shown = serverShowsARender(*form, difference);
                 compared = true;
+                // The rest of the search shows nothing more here.
+                QTest::mouseClick(form->StopBtn, Qt::LeftButton);
             }
         });
         QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
