@@ -121,9 +121,10 @@ void TestRealDisplay::completeSearch()
     WAIT_VERIFY2(serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
 }
 
-// A wheel notch over the results scrolls their pixels with them, after a search or during one,
-// with nothing else between it and the comparison: a cell repainted since the last scroll must
-// reach the server at its new place.
+// A wheel notch over the results scrolls their pixels with them: a cell repainted since the last
+// scroll must reach the server at its new place. After a search nothing stands between the notch
+// and the comparison; during one the search goes on writing cells after it, and the comparison
+// at its end finds any that reached the server at their old place, as stale pixels stay stale.
 void TestRealDisplay::wheelOverTheResults_data()
 {
     QTest::addColumn<bool>("duringSearch");
