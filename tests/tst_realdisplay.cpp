@@ -122,9 +122,11 @@ void TestRealDisplay::completeSearch()
 }
 
 // A wheel notch over the results scrolls their pixels with them: a cell repainted since the last
-// scroll must reach the server at its new place. After a search nothing stands between the notch
-// and the comparison; during one the search goes on writing cells after it, and the comparison
-// at its end finds any that reached the server at their old place, as stale pixels stay stale.
+// scroll must reach the server at its new place, and Qt's own later flushes must find nothing
+// unscrolled in its store. After a search, whose copies into the backing store come before the
+// notch, the comparison follows the notch; during one it is made first in the dispatch two
+// thousand placements later, before any repaint could hide a cell written at its old place, and
+// again once the stopped search's window has been painted. A few thousand placements show it.
 void TestRealDisplay::wheelOverTheResults_data()
 {
     QTest::addColumn<bool>("duringSearch");
@@ -145,18 +147,32 @@ void TestRealDisplay::wheelOverTheResults()
     TApplication &app = TApplication::instance();
     const quint64 start = app.processMessagesCount();
     QWidget *results = form->StringGrid1->viewport();
-    if (duringSearch)
-        app.setProcessMessagesHook([&] {
-            if (app.processMessagesCount() - start == 100000)
-                turnWheelDown(results, results->rect().center());
-        });
+    PixelDifference difference;
+    bool compared = false;
+    bool shown = false;
+    app.setProcessMessagesHook([&] {
+        const quint64 at = app.processMessagesCount() - start;
+        if (duringSearch && at == 2000)
+            turnWheelDown(results, results->rect().center());
+        if (at != 4000)
+            return;
+        if (duringSearch) {
+            app.makeHeldRepaints();
+            shown = serverShowsARender(*form, difference);
+            compared = true;
+        }
+        QTest::mouseClick(form->StopBtn, Qt::LeftButton);
+    });
     QTest::mouseClick(form->CoexistingBtn, Qt::LeftButton);
     app.setProcessMessagesHook({});
-    QCOMPARE(form->StringGrid1->Cells(1, 6), QString("80 fits"));
-    if (!duringSearch)
+    QVERIFY(app.processMessagesCount() - start > 4000);
+    if (duringSearch) {
+        QVERIFY(compared);
+        QVERIFY2(shown, qPrintable(difference.describe()));
+    } else {
         turnWheelDown(results, results->rect().center());
+    }
     QVERIFY(form->StringGrid1->verticalScrollBar()->value() > 0);
-    PixelDifference difference;
     WAIT_VERIFY2(serverShowsARender(*form, difference), qPrintable(difference.describe()), 10000);
 }
 
