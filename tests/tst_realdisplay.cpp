@@ -224,11 +224,11 @@ void TestRealDisplay::movingTheCurrentCellLeavesNoStaleRing()
         const quint64 start = app.processMessagesCount();
         app.setProcessMessagesHook([&] {
             const quint64 at = app.processMessagesCount() - start;
-            if (at == 50000)
+            if (at == 2000)
                 click(from);
-            else if (at == 50001)
+            else if (at == 2001)
                 move();
-            else if (at == 50002) {
+            else if (at == 2002) {
                 app.makeHeldRepaints();
                 shown = serverShowsARender(*form, difference);
                 compared = true;
