@@ -57,11 +57,13 @@ TApplication::TApplication(int &argc, char **argv)
     // A Wayland compositor takes a new frame only as fast as it shows them, and a client that
     // paints faster waits for it; so there the window repaints once a frame, never blocking.
     m_paceFrames = platformName() == QLatin1String("wayland");
-    // On X and on Windows a cell written in a handler is repainted at the handler's next
-    // dispatch, not through an update request, whose post wakes the event loop: under Wine a
-    // complete search took 51 to 54 s so, against 108 to 112 s through update requests.
-    m_holdsRepaints
-        = platformName() == QLatin1String("xcb") || platformName() == QLatin1String("windows");
+    // On X, and wherever Windows' own event loop runs (its windows platform, and offscreen
+    // there), a cell written in a handler is repainted at the handler's next dispatch, not
+    // through an update request, whose post wakes the event loop with a message to the window
+    // system: under Wine a complete search took 51 to 54 s so, against 108 to 112 s through
+    // update requests.
+    m_holdsRepaints = platformName() == QLatin1String("xcb")
+        || QAbstractEventDispatcher::instance()->inherits("QEventDispatcherWin32");
 #ifdef VELMORA_X11
     m_x11 = x11Connection();
 #endif

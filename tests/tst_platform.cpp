@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <algorithm>
@@ -360,7 +361,7 @@ void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
     const qreal scale = shown.window.devicePixelRatio();
     const bool whole = scale == std::floor(scale);
     const bool holds
-        = QGuiApplication::platformName() == "xcb" || QGuiApplication::platformName() == "windows";
+        = QGuiApplication::platformName() == "xcb" || QSysInfo::productType() == "windows";
     const bool copies = holds && scale * 8 == std::floor(scale * 8) && (whole || !translucent);
     const PaintPathCounts before = shown.grid->paintPathCounts();
     shown.writeInAHandler(
@@ -465,7 +466,7 @@ void TestPlatform::copiedCellFollowsALookChange()
         difference = serverAgainstRender(shown.window);
     }
     // Elsewhere than on X and Windows a write is an update, which the event loop makes.
-    if (QGuiApplication::platformName() != "xcb" && QGuiApplication::platformName() != "windows")
+    if (QGuiApplication::platformName() != "xcb" && QSysInfo::productType() != "windows")
         WAIT_VERIFY2(
             serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
     QVERIFY2(difference.count == 0, qPrintable(difference.describe()));
