@@ -7,9 +7,7 @@
 #include "startupmessages.h"
 #include "tapplication.h"
 #include "tform1.h"
-#ifdef VELMORA_X11
 #include "x11probe.h"
-#endif
 
 #include <cstdio>
 
@@ -29,18 +27,14 @@ int main(int argc, char *argv[])
         startup.reportNoDisplay();
         return 1;
     }
-#ifdef VELMORA_X11
     X11Probe x11;
     if (choice.firstPlatform() == QLatin1String("xcb") && !choice.x11Display.isEmpty()) {
         const QString unopened = x11.open(choice.x11Display);
         if (!unopened.isEmpty())
             startup.reportUnopened(unopened);
     }
-#endif
     TApplication Application(argc, argv);
-#ifdef VELMORA_X11
     x11.release();
-#endif
     if (!startup.canDrawOn(QGuiApplication::primaryScreen()) || !startup.canScale())
         return 1;
     startup.displayOpened();

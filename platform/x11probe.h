@@ -12,6 +12,7 @@ struct xcb_connection_t;
 // crash on, a server that accepts the connection but never answers, one that refuses it (where
 // Xlib would print the server's reason before our line), or a screen the server lacks. The
 // connection stays open until Qt has its own, so that the server does not reset in between.
+// Built without X, it opens nothing.
 class X11Probe
 {
 public:
