@@ -10,9 +10,14 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
+
+// Left, right, top and bottom: a frame that fits any screen.
+const QString FittingFrame = QStringLiteral("10, 10, 30, 4");
 
 QString xwininfo(const QStringList &arguments)
 {
@@ -122,7 +127,8 @@ void TestWindowManager::announcedFrameIsTakenWithinTheScreen_data()
 {
     QTest::addColumn<QString>("sides");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("a frame that fits") << "10, 10, 30, 4" << true;
+    QTest::newRow("none") << QString() << false;
+    QTest::newRow("a frame that fits") << FittingFrame << true;
     QTest::newRow("the largest numbers")
         << "2147483647, 2147483647, 2147483647, 2147483647" << false;
     QTest::newRow("just past them") << "2147483648, 0, 0, 0" << false;
@@ -131,8 +137,9 @@ void TestWindowManager::announcedFrameIsTakenWithinTheScreen_data()
 }
 
 // With no window manager, another program announces a frame: one that fits is centred, any
-// other is no frame, and whatever the numbers the window stays on the screen, with no overflow
-// on the way (the sanitizer run stops on one).
+// other is passed over, and whatever the numbers the window stays on the screen, with no
+// overflow on the way (the sanitizer run stops on one). With none, the watch ends after its ten
+// seconds of looking, the window where it was first put.
 void TestWindowManager::announcedFrameIsTakenWithinTheScreen()
 {
     QFETCH(QString, sides);
@@ -143,14 +150,26 @@ void TestWindowManager::announcedFrameIsTakenWithinTheScreen()
     const FrameCentring *centring = form->frameCentring();
     QVERIFY(centring && centring->isAwaitingFrame());
     const QPoint first = frameOnServer(form->winId()).topLeft();
-    setFrameExtents(form->winId(), sides);
-    // The watch ends once it has taken a frame, or after its ten seconds of looking.
-    WAIT_VERIFY(!centring->isAwaitingFrame(), 60000);
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QPoint expected = taken ? QPoint((desktop.width() - (form->width() + 20)) / 2 + 10,
-                                (desktop.height() - (form->height() + 34)) / 2 + 30)
-                                  : first;
-    WAIT_COMPARE(frameOnServer(form->winId()).topLeft(), expected, 60000);
+    if (sides.isEmpty()) {
+        WAIT_VERIFY(!centring->isAwaitingFrame(), 60000);
+        QCOMPARE(frameOnServer(form->winId()).topLeft(), first);
+        return;
+    }
+    setFrameExtents(form->winId(), sides);
+    if (!taken) {
+        // Passed over once read, the frame leaves the window in its place and the watch
+        // looking, so that a fitting frame announced next is still taken.
+        QSignalSpy polls(centring->findChild<QTimer *>(), &QTimer::timeout);
+        WAIT_VERIFY(polls.count() >= 2 || !centring->isAwaitingFrame(), 60000);
+        QVERIFY(centring->isAwaitingFrame());
+        QCOMPARE(frameOnServer(form->winId()).topLeft(), first);
+        setFrameExtents(form->winId(), FittingFrame);
+    }
+    WAIT_VERIFY(!centring->isAwaitingFrame(), 60000);
+    const QPoint centred((desktop.width() - (form->width() + 20)) / 2 + 10,
+        (desktop.height() - (form->height() + 34)) / 2 + 30);
+    WAIT_COMPARE(frameOnServer(form->winId()).topLeft(), centred, 60000);
     QVERIFY(desktop.contains(frameOnServer(form->winId())));
 }
 
