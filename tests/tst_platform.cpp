@@ -104,6 +104,13 @@ QImage shownPixels(QWidget &window)
     return window.screen()->grabWindow(window.winId()).toImage();
 }
 
+// Where a handler's writes are held and made in its next dispatch: on X and with Windows' event
+// loop. Elsewhere a write is an update, which the event loop makes.
+bool repaintsHeld()
+{
+    return QGuiApplication::platformName() == "xcb" || QSysInfo::productType() == "windows";
+}
+
 } // namespace
 
 void TestPlatform::rewrittenCellShowsWhatAFullRepaintShows_data()
@@ -360,9 +367,8 @@ void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
     const qreal scale = shown.window.devicePixelRatio();
     const bool whole = scale == std::floor(scale);
-    const bool holds
-        = QGuiApplication::platformName() == "xcb" || QSysInfo::productType() == "windows";
-    const bool copies = holds && scale * 8 == std::floor(scale * 8) && (whole || !translucent);
+    const bool copies
+        = repaintsHeld() && scale * 8 == std::floor(scale * 8) && (whole || !translucent);
     const PaintPathCounts before = shown.grid->paintPathCounts();
     shown.writeInAHandler(
         { { 0, 1, "3 fits" }, { 0, 1, "" }, { 0, 1, "3 fits" }, { 1, 2, "5" }, { 1, 2, "" } });
@@ -465,8 +471,7 @@ void TestPlatform::copiedCellFollowsALookChange()
         TApplication::instance().makeHeldRepaints();
         difference = serverAgainstRender(shown.window);
     }
-    // Elsewhere than on X and Windows a write is an update, which the event loop makes.
-    if (QGuiApplication::platformName() != "xcb" && QSysInfo::productType() != "windows")
+    if (!repaintsHeld())
         WAIT_VERIFY2(
             serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
     QVERIFY2(difference.count == 0, qPrintable(difference.describe()));
