@@ -7,7 +7,6 @@
 #include "startupmessages.h"
 #include "tapplication.h"
 #include "tform1.h"
-#include "x11probe.h"
 
 #include <cstdio>
 
@@ -27,14 +26,9 @@ int main(int argc, char *argv[])
         startup.reportNoDisplay();
         return 1;
     }
-    X11Probe x11;
-    if (choice.firstPlatform() == QLatin1String("xcb") && !choice.x11Display.isEmpty()) {
-        const QString unopened = x11.open(choice.x11Display);
-        if (!unopened.isEmpty())
-            startup.reportUnopened(unopened);
-    }
+    startup.watchOpening();
     TApplication Application(argc, argv);
-    x11.release();
+    startup.openingEnded();
     if (!startup.canDrawOn(QGuiApplication::primaryScreen()) || !startup.canScale())
         return 1;
     startup.displayOpened();

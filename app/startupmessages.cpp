@@ -45,20 +45,39 @@ bool StartupMessages::hasDisplay() const
     return m_choice.namesAny() || m_choice.firstPlatform() == QLatin1String("windows");
 }
 
-void StartupMessages::printHint() const
+QByteArray StartupMessages::hint() const
 {
-    std::fprintf(stderr,
-        "Start it from a desktop session, or under a virtual X server:\n"
-        "    xvfb-run -a %s\n",
-        m_program);
+    return QByteArray("Start it from a desktop session, or under a virtual X server:\n"
+                      "    xvfb-run -a ")
+        + m_program + '\n';
+}
+
+void StartupMessages::watchOpening()
+{
+    if (m_choice.firstPlatform() != QLatin1String("xcb") || m_choice.x11Display.isEmpty())
+        return;
+    const QString deadline = QStringLiteral("velmora: cannot open the X display \"%1\" (it "
+                                            "accepts the connection but does not answer within "
+                                            "%2 s).\n")
+                                 .arg(m_choice.x11Display)
+                                 .arg(X11Probe::DeadlineSeconds);
+    const QString unopened
+        = m_x11.watch(m_choice.x11Display, (deadline.toLocal8Bit() + hint()).toStdString());
+    if (!unopened.isEmpty())
+        reportUnopened(unopened);
+}
+
+void StartupMessages::openingEnded()
+{
+    m_heldErrors = m_x11.release();
 }
 
 void StartupMessages::reportNoDisplay() const
 {
     std::fprintf(stderr,
         "velmora: there is no display to open the window on (neither DISPLAY nor "
-        "WAYLAND_DISPLAY is set).\n");
-    printHint();
+        "WAYLAND_DISPLAY is set).\n%s",
+        hint().constData());
 }
 
 void StartupMessages::displayOpened()
@@ -67,6 +86,7 @@ void StartupMessages::displayOpened()
         return;
     watching = nullptr;
     qInstallMessageHandler(m_previous);
+    std::fputs(qPrintable(std::exchange(m_heldErrors, {})), stderr);
     passOnHeld();
 }
 
@@ -97,7 +117,7 @@ void StartupMessages::filter(QtMsgType type, const QMessageLogContext &context, 
 
 // Qt has given up on every window system it tried. Where that was for a display that did not
 // answer, say which; for any other reason, let Qt's own words stand and Qt end the program.
-void StartupMessages::reportUnopenedDisplay() const
+void StartupMessages::reportUnopenedDisplay()
 {
     QString x11;
     bool x11Failed = false;
@@ -130,9 +150,7 @@ void StartupMessages::reportUnopenedDisplay() const
     else if (x11Failed && x11.isEmpty())
         line = QStringLiteral("cannot open an X display, as DISPLAY is empty");
     else if (x11Failed)
-        line = QStringLiteral("cannot open the X display %1 (no X server answers there, or it "
-                              "refuses the connection)")
-                   .arg(x11Name);
+        line = m_x11.whyUnopened(x11);
     else
         line = QStringLiteral("cannot open the Wayland display \"%1\" (no compositor answers "
                               "there)")
@@ -140,18 +158,19 @@ void StartupMessages::reportUnopenedDisplay() const
     reportUnopened(line);
 }
 
-void StartupMessages::reportUnopened(const QString &line) const
+void StartupMessages::reportUnopened(const QString &line)
 {
-    std::fprintf(stderr, "velmora: %s.\n", qPrintable(line));
-    printHint();
+    m_x11.release();
+    std::fprintf(stderr, "velmora: %s.\n%s", qPrintable(line), hint().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
 
 // No platform that Qt tried could be started: the user's environment names one that is not
 // there, or one that cannot work here (a frame buffer or a graphics device the machine lacks).
-void StartupMessages::reportUnloadedPlatform() const
+void StartupMessages::reportUnloadedPlatform()
 {
+    m_x11.release();
     static const QRegularExpression available(
         QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
     static const QRegularExpression missing(
@@ -187,6 +206,7 @@ bool StartupMessages::canDrawOn(const QScreen *screen)
 {
     if (!screen) {
         m_held.clear();
+        m_heldErrors.clear();
         std::fprintf(stderr, "velmora: the platform \"%s\" has no screen to show the window on.\n",
             qPrintable(QGuiApplication::platformName()));
         return false;
@@ -196,6 +216,7 @@ bool StartupMessages::canDrawOn(const QScreen *screen)
     if (screen->depth() >= LeastDepth)
         return true;
     m_held.clear();
+    m_heldErrors.clear();
     std::fprintf(stderr,
         "velmora: the display \"%s\" shows %d-bit colour, and the window needs at least %d-bit "
         "colour to be drawn.\n",
@@ -219,6 +240,7 @@ bool StartupMessages::canScale()
     if (usable)
         return true;
     m_held.clear();
+    m_heldErrors.clear();
     std::fprintf(stderr,
         "velmora: the scale factor %s makes the window too small or too large to "
         "be drawn.\n",

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "displaychoice.h"
+#include "x11probe.h"
 
 #include <QList>
 #include <QString>
@@ -27,8 +28,11 @@ public:
 
     bool hasDisplay() const;
     void reportNoDisplay() const;
-    // Says why the display cannot be opened, with the hint, and ends the program with status 1.
-    [[noreturn]] void reportUnopened(const QString &line) const;
+    // Where X comes first, watches Qt open the X display (X11Probe); a name that cannot be
+    // opened is reported at once.
+    void watchOpening();
+    // Qt has a display: the watch ends.
+    void openingEnded();
     // The display is open: passes on what Qt said meanwhile, and stops watching.
     void displayOpened();
     // Whether the window can be drawn on the screen, said plainly when it cannot, in place of
@@ -47,13 +51,18 @@ private:
     };
 
     static void filter(QtMsgType type, const QMessageLogContext &context, const QString &text);
-    [[noreturn]] void reportUnopenedDisplay() const;
-    [[noreturn]] void reportUnloadedPlatform() const;
-    void printHint() const;
+    // Says why the display cannot be opened, with the hint, and ends the program with status 1.
+    [[noreturn]] void reportUnopened(const QString &line);
+    [[noreturn]] void reportUnopenedDisplay();
+    [[noreturn]] void reportUnloadedPlatform();
+    QByteArray hint() const;
     void passOnHeld();
 
     const char *m_program;
     DisplayChoice m_choice;
     QtMessageHandler m_previous = nullptr;
     QList<Held> m_held;
+    X11Probe m_x11;
+    // What was written to standard error while Qt opened the X display.
+    QString m_heldErrors;
 };

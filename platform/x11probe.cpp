@@ -6,61 +6,39 @@
 
 #include <QRegularExpression>
 
-#include <chrono>
-#include <future>
-#include <thread>
+#include <csignal>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
 
-// A server that answers at all answers in milliseconds, even on a loaded machine.
-constexpr std::chrono::seconds AnswerDeadline(10);
+// What the alarm's handler writes, and where: a signal handler reaches nothing else. Set before
+// the alarm is armed.
+std::string deadlineText;
+int deadlineErrors = STDERR_FILENO;
 
-// Takes what is written to standard error while it lives: the X library writes a server's
-// reason for refusing a connection there, and the program says it in its own line instead.
-class HeldErrors
+void giveUp(int)
 {
-public:
-    HeldErrors()
-    {
-        if (pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
-            return;
-        m_saved = dup(STDERR_FILENO);
-        if (m_saved < 0 || dup2(m_pipe[1], STDERR_FILENO) < 0)
-            restore();
-    }
-    ~HeldErrors() { restore(); }
-    HeldErrors(const HeldErrors &) = delete;
-    HeldErrors &operator=(const HeldErrors &) = delete;
+    const ssize_t written = write(deadlineErrors, deadlineText.data(), deadlineText.size());
+    static_cast<void>(written);
+    _exit(1);
+}
 
-    // Gives standard error back and returns what was written meanwhile, on one line.
-    QString restore()
-    {
-        if (m_saved >= 0) {
-            dup2(m_saved, STDERR_FILENO);
-            close(m_saved);
-            m_saved = -1;
-        }
-        if (m_pipe[1] >= 0)
-            close(std::exchange(m_pipe[1], -1));
-        QByteArray held;
-        char chunk[512];
-        ssize_t got = 0;
-        while (m_pipe[0] >= 0 && (got = read(m_pipe[0], chunk, sizeof chunk)) > 0)
-            held.append(chunk, got);
-        if (m_pipe[0] >= 0)
-            close(std::exchange(m_pipe[0], -1));
-        return QString::fromLocal8Bit(held).simplified();
-    }
+// host:number or host:number.screen, as the X libraries read it.
+QRegularExpressionMatch nameParts(const QString &display)
+{
+    static const QRegularExpression form(QStringLiteral("^(.*:[0-9]{1,5})(\\.([0-9]{1,5}))?$"));
+    return form.match(display);
+}
 
-private:
-    int m_pipe[2] = { -1, -1 };
-    int m_saved = -1;
-};
+QString quoted(const QString &display)
+{
+    return QLatin1Char('"') + display + QLatin1Char('"');
+}
 
 } // namespace
 
@@ -69,50 +47,65 @@ X11Probe::~X11Probe()
     release();
 }
 
-void X11Probe::release()
+QString X11Probe::watch(const QString &display, const std::string &onDeadline)
 {
-    if (m_connection)
-        xcb_disconnect(m_connection);
-    m_connection = nullptr;
-}
-
-QString X11Probe::open(const QString &display)
-{
-    const QString named = QLatin1Char('"') + display + QLatin1Char('"');
-    // host:number or host:number.screen, as the X libraries read it.
-    static const QRegularExpression form(QStringLiteral("^(.*:[0-9]{1,5})(\\.([0-9]{1,5}))?$"));
-    const QRegularExpressionMatch parts = form.match(display);
-    if (!parts.hasMatch())
+    if (!nameParts(display).hasMatch())
         return QStringLiteral("cannot open the X display %1 (an X display is named "
                               "host:number or host:number.screen)")
-            .arg(named);
-    const int screen = parts.captured(3).toInt();
-
-    // A server that never answers blocks the connecting thread for ever; then the program ends
-    // without waiting for it.
-    HeldErrors errors;
-    // The screen is taken from the name above; the connection is to the display alone.
-    std::packaged_task<xcb_connection_t *()> connect([name = parts.captured(1).toLocal8Bit()] {
-        return xcb_connect(name.constData(), nullptr);
-    });
-    std::future<xcb_connection_t *> attempt = connect.get_future();
-    std::thread(std::move(connect)).detach();
-    const bool answered = attempt.wait_for(AnswerDeadline) == std::future_status::ready;
-    const QString reason = errors.restore();
-    if (!answered)
-        return QStringLiteral("cannot open the X display %1 (it accepts the connection but does "
-                              "not answer within %2 s)")
-            .arg(named)
-            .arg(AnswerDeadline.count());
-    m_connection = attempt.get();
-    if (xcb_connection_has_error(m_connection))
-        return QStringLiteral("cannot open the X display %1 (no X server answers there, or it "
-                              "refuses the connection%2)")
-            .arg(named, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
-    const int screens = xcb_setup_roots_length(xcb_get_setup(m_connection));
-    if (screen >= screens)
-        return QStringLiteral("cannot open the X display %1 (it has no screen %2)")
-            .arg(named)
-            .arg(screen);
+            .arg(quoted(display));
+    m_display = display;
+    // A file in memory, not a pipe: whatever the library writes, it never blocks.
+    m_heldErrors = memfd_create("velmora-held-errors", MFD_CLOEXEC);
+    m_savedErrors = m_heldErrors < 0 ? -1 : fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (m_savedErrors >= 0 && dup2(m_heldErrors, STDERR_FILENO) < 0) {
+        close(m_savedErrors);
+        m_savedErrors = -1;
+    }
+    deadlineText = onDeadline;
+    deadlineErrors = m_savedErrors >= 0 ? m_savedErrors : STDERR_FILENO;
+    std::signal(SIGALRM, giveUp);
+    alarm(DeadlineSeconds);
     return {};
+}
+
+QString X11Probe::release()
+{
+    if (m_display.isEmpty())
+        return {};
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+    m_display.clear();
+    QByteArray held;
+    if (m_savedErrors >= 0) {
+        dup2(m_savedErrors, STDERR_FILENO);
+        close(std::exchange(m_savedErrors, -1));
+        char chunk[512];
+        ssize_t got = 0;
+        lseek(m_heldErrors, 0, SEEK_SET);
+        while ((got = read(m_heldErrors, chunk, sizeof chunk)) > 0)
+            held.append(chunk, got);
+    }
+    if (m_heldErrors >= 0)
+        close(std::exchange(m_heldErrors, -1));
+    return QString::fromLocal8Bit(held);
+}
+
+QString X11Probe::whyUnopened(const QString &display)
+{
+    // Qt reports a screen the server lacks as a connection that failed: the server tells which.
+    const QRegularExpressionMatch parts = nameParts(display);
+    if (!parts.captured(3).isEmpty()) {
+        xcb_connection_t *connection
+            = xcb_connect(parts.captured(1).toLocal8Bit().constData(), nullptr);
+        const bool lacksScreen = !xcb_connection_has_error(connection)
+            && parts.captured(3).toInt() >= xcb_setup_roots_length(xcb_get_setup(connection));
+        xcb_disconnect(connection);
+        if (lacksScreen)
+            return QStringLiteral("cannot open the X display %1 (it has no screen %2)")
+                .arg(quoted(display), parts.captured(3));
+    }
+    const QString reason = release().simplified();
+    return QStringLiteral("cannot open the X display %1 (no X server answers there, or it "
+                          "refuses the connection%2)")
+        .arg(quoted(display), reason.isEmpty() ? QString() : QStringLiteral(": ") + reason);
 }

@@ -4,12 +4,20 @@
 
 #include "x11probe.h"
 
-// Built without X, the program has no X display to open first.
+// Built without X, the program has no X display to watch.
 X11Probe::~X11Probe() = default;
 
-QString X11Probe::open(const QString &)
+QString X11Probe::watch(const QString &, const std::string &)
 {
     return {};
 }
 
-void X11Probe::release() { }
+QString X11Probe::whyUnopened(const QString &)
+{
+    return {};
+}
+
+QString X11Probe::release()
+{
+    return {};
+}
