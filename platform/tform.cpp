@@ -76,10 +76,8 @@ void TForm::resizeEvent(QResizeEvent *event)
 
 void TForm::showEvent(QShowEvent *event)
 {
-    if (!m_shown && windowHandle()) {
-        TScreen::loadBusyCursor(*windowHandle());
+    if (!m_shown && windowHandle())
         windowHandle()->installEventFilter(this);
-    }
     if (!m_shown && m_position == poDesktopCenter) {
         m_frameCentring = new FrameCentring(*this);
         m_frameCentring->start();
@@ -103,6 +101,8 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
 
 void TForm::prepareFirstPress()
 {
+    if (windowHandle())
+        TScreen::loadBusyCursor(*windowHandle());
     for (TButton *button : findChildren<TButton *>())
         button->preparePressedLook();
 }

@@ -21,7 +21,8 @@ void TScreen::setCursor(TCursor cursor)
 
 // The pointer's shapes come from the cursor theme, read from disk at first use: a first search
 // would wait for it, some milliseconds after the press. Set on the window and taken off again
-// before the window maps, the busy pointer is loaded and kept by then, and nobody sees it.
+// in one go, after the first paint, the busy pointer is loaded and kept by then; the server
+// takes both changes at once, so nobody sees it.
 void TScreen::loadBusyCursor(QWindow &window)
 {
     window.setCursor(Qt::WaitCursor);
