@@ -6,6 +6,7 @@
 #include "framecentring.h"
 #include "testsupport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -146,6 +147,9 @@ void TestWindowManager::announcedFrameIsTakenWithinTheScreen()
     QFETCH(bool, taken);
     if (windowManagerRuns())
         QSKIP("needs a display without a window manager");
+    // Started before the window shows, it has run at least as long as the watch.
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     auto form = makeShownForm();
     const FrameCentring *centring = form->frameCentring();
     QVERIFY(centring && centring->isAwaitingFrame());
@@ -162,8 +166,13 @@ void TestWindowManager::announcedFrameIsTakenWithinTheScreen()
         // looking, so that a fitting frame announced next is still taken.
         QSignalSpy polls(centring->findChild<QTimer *>(), &QTimer::timeout);
         WAIT_VERIFY(polls.count() >= 2 || !centring->isAwaitingFrame(), 60000);
-        QVERIFY(centring->isAwaitingFrame());
         QCOMPARE(frameOnServer(form->winId()).topLeft(), first);
+        // Ended without the fitting frame only where the machine is so loaded that the watch's
+        // ten seconds passed before two of its looks.
+        if (!centring->isAwaitingFrame()) {
+            QVERIFY2(sinceShown.elapsed() >= 10000, "the passed-over frame ended the watch");
+            return;
+        }
         setFrameExtents(form->winId(), FittingFrame);
     }
     WAIT_VERIFY(!centring->isAwaitingFrame(), 60000);
