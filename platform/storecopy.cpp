@@ -139,11 +139,11 @@ std::optional<StoreCopy::Place> StoreCopy::placeToCopy(const QWidget &widget, co
 }
 
 bool StoreCopy::queue(
-    const QWidget &widget, const Place &place, const QRegion &area, const QImage &drawn)
+    const QWidget &widget, const Place &place, const QRect &area, const QImage &drawn)
 {
     if (!widget.window()->backingStore() || drawn.size() != place.image().size())
         return false;
-    const QRegion marked = area.translated(place.offset);
+    const QRect marked = area.translated(place.offset);
     m_queued.append({ place, marked, drawn });
     m_unflushed += marked;
     return true;
@@ -162,19 +162,20 @@ void StoreCopy::flush(QWidget &widget)
     QPaintDevice *device = store->paintDevice();
     // A store made anew may have another format: later cells are drawn in it.
     m_storeFormat = imageFormat(device);
-    for (const Queued &cell : m_queued)
-        for (const QRect &rect : cell.marked) {
-            const QRect to = storePixels(rect, scale) & cell.place.pixels;
-            const QRect from = to.translated(-cell.place.image().topLeft());
-            if (QImage *image = writableImage(device, cell.drawn, to)) {
-                copyRows(*image, to.topLeft(), cell.drawn, from);
-            } else if (device) {
-                QPainter painter(device);
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-                painter.drawImage(QPointF(to.topLeft()), cell.drawn, QRectF(from));
-            }
+    for (const Queued &cell : m_queued) {
+        if (cell.marked.isEmpty())
+            continue;
+        const QRect to = storePixels(cell.marked, scale) & cell.place.pixels;
+        const QRect from = to.translated(-cell.place.image().topLeft());
+        if (QImage *image = writableImage(device, cell.drawn, to)) {
+            copyRows(*image, to.topLeft(), cell.drawn, from);
+        } else if (device) {
+            QPainter painter(device);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+            painter.drawImage(QPointF(to.topLeft()), cell.drawn, QRectF(from));
         }
+    }
     store->endPaint();
     store->flush(m_unflushed, window.windowHandle());
     m_queued.clear();

@@ -60,7 +60,7 @@ public:
     // scale, in a window without an alpha channel. The pixels are asked for only then. False,
     // with nothing copied, where it cannot.
     template<typename Pixels>
-    bool copy(QWidget &widget, const QRect &cell, const QRegion &area, Pixels pixels)
+    bool copy(QWidget &widget, const QRect &cell, const QRect &area, Pixels pixels)
     {
         const std::optional<Place> place = placeToCopy(widget, cell);
         return place && queue(widget, *place, area, pixels(*place));
@@ -71,7 +71,7 @@ public:
 
 private:
     static std::optional<Place> placeToCopy(const QWidget &widget, const QRect &cell);
-    bool queue(const QWidget &widget, const Place &place, const QRegion &area, const QImage &drawn);
+    bool queue(const QWidget &widget, const Place &place, const QRect &area, const QImage &drawn);
 
     // Learnt from the backing store when first asked, and again at each copy.
     std::optional<QImage::Format> m_storeFormat;
@@ -79,7 +79,7 @@ private:
     struct Queued
     {
         Place place;
-        QRegion marked;
+        QRect marked;
         QImage drawn;
     };
     QVarLengthArray<Queued, 8> m_queued;

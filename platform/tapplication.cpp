@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QMessageBox>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -39,6 +40,14 @@ QEvent::Type quitMessage()
 {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
+}
+
+QRegion regionOf(std::span<const QRect> rects)
+{
+    QRegion region;
+    for (const QRect &rect : rects)
+        region += rect;
+    return region;
 }
 
 } // namespace
@@ -179,24 +188,24 @@ bool TApplication::RepaintSoon(QWidget *widget, const QRect &rect, HeldRepainter
     }
     for (HeldRepaint &held : m_heldRepaints)
         if (held.widget == widget) {
-            held.region += rect;
+            held.rects.append(rect);
             held.repainter = repainter;
             return true;
         }
-    m_heldRepaints.push_back({ widget, QRegion(rect), repainter });
+    m_heldRepaints.push_back({ widget, { rect }, repainter });
     return true;
 }
 
 void TApplication::makeHeldRepaints()
 {
     for (HeldRepaint &held : m_heldRepaints) {
-        if (!held.widget || held.region.isEmpty())
+        if (!held.widget || held.rects.isEmpty())
             continue;
-        const QRegion region = std::exchange(held.region, QRegion());
+        const QVarLengthArray<QRect, 4> rects = std::exchange(held.rects, {});
         if (held.repainter)
-            held.repainter->makeHeldRepaint(region);
+            held.repainter->makeHeldRepaint(rects);
         else
-            held.widget->repaint(region);
+            held.widget->repaint(regionOf(rects));
     }
     // The entries stay, emptied, for the next writes: a search holds the same few widgets.
     std::erase_if(m_heldRepaints, [](const HeldRepaint &held) { return !held.widget; });
@@ -207,8 +216,8 @@ void TApplication::makeHeldRepaints()
 void TApplication::postHeldRepaints()
 {
     for (HeldRepaint &held : m_heldRepaints)
-        if (held.widget && !held.region.isEmpty())
-            held.widget->update(std::exchange(held.region, QRegion()));
+        if (held.widget && !held.rects.isEmpty())
+            held.widget->update(regionOf(std::exchange(held.rects, {})));
     std::erase_if(m_heldRepaints, [](const HeldRepaint &held) { return !held.widget; });
 }
 

@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QRegion>
+#include <QRect>
+#include <QVarLengthArray>
 
 #include <exception>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QEventLoop;
@@ -69,7 +71,8 @@ public:
     class HeldRepainter
     {
     public:
-        virtual void makeHeldRepaint(const QRegion &region) = 0;
+        // The rectangles written since the last held repaint; they may overlap.
+        virtual void makeHeldRepaint(std::span<const QRect> rects) = 0;
 
     protected:
         ~HeldRepainter() = default;
@@ -132,7 +135,8 @@ private:
     struct HeldRepaint
     {
         QPointer<QWidget> widget;
-        QRegion region;
+        // As written, not yet a region: a placement's one or two cells then cost no allocation.
+        QVarLengthArray<QRect, 4> rects;
         HeldRepainter *repainter = nullptr;
     };
     std::vector<HeldRepaint> m_heldRepaints;

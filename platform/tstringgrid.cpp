@@ -336,29 +336,42 @@ void TStringGrid::dataChanged(
 
 // On X, a held repaint copies each cell it meets as drawn before for its text and state into
 // the backing store; a cell that cannot be copied so, partly hidden say, repaints as usual.
-void TStringGrid::makeHeldRepaint(const QRegion &region)
+void TStringGrid::makeHeldRepaint(std::span<const QRect> rects)
 {
     const std::optional<DrawnCells::Look> look = copyLook();
-    QRegion rest;
-    quint64 copied = 0;
-    quint64 repainted = 0;
-    // A cell the region meets in two of its rectangles is copied once.
-    QVarLengthArray<std::pair<int, int>, 8> seen;
-    for (const QRect &rect : region) {
+    // Each cell the rectangles meet, with the part of it to show again: where more than one
+    // meets a cell, their bounding rectangle inside the cell, which shows the cell as drawn all
+    // the same, and the cell is copied once.
+    struct Met
+    {
+        int col;
+        int row;
+        QRect area;
+    };
+    QVarLengthArray<Met, 8> met;
+    for (const QRect &rect : rects) {
         const CellSpan span = cellsMeeting(rect);
         for (int col = span.firstCol; col <= span.lastCol; ++col)
             for (int row = span.firstRow; row <= span.lastRow; ++row) {
-                if (std::find(seen.begin(), seen.end(), std::pair(col, row)) != seen.end())
-                    continue;
-                seen.emplace_back(col, row);
-                const QRegion area = region & sectionRect(col, row);
-                if (look && copyCell(col, row, area, *look)) {
-                    ++copied;
-                } else {
-                    rest += area;
-                    ++repainted;
-                }
+                const QRect area = rect & sectionRect(col, row);
+                const auto same = std::find_if(met.begin(), met.end(),
+                    [col, row](const Met &cell) { return cell.col == col && cell.row == row; });
+                if (same != met.end())
+                    same->area |= area;
+                else
+                    met.append({ col, row, area });
             }
+    }
+    QRegion rest;
+    quint64 copied = 0;
+    quint64 repainted = 0;
+    for (const Met &cell : met) {
+        if (look && copyCell(cell.col, cell.row, cell.area, *look)) {
+            ++copied;
+        } else {
+            rest += cell.area;
+            ++repainted;
+        }
     }
     m_storeCopy.flush(*viewport());
     if (!rest.isEmpty())
@@ -384,7 +397,7 @@ std::optional<DrawnCells::Look> TStringGrid::copyLook()
         viewport()->devicePixelRatio(), QSize(colPitch(), rowPitch()), layoutDirection(), format };
 }
 
-bool TStringGrid::copyCell(int col, int row, const QRegion &area, const DrawnCells::Look &look)
+bool TStringGrid::copyCell(int col, int row, const QRect &area, const DrawnCells::Look &look)
 {
     const QModelIndex index = m_model->index(row, col);
     DrawnCells::State state { m_model->cell(col, row + m_model->fixedRows()),

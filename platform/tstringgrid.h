@@ -92,9 +92,9 @@ protected:
     void updateGeometries() override;
 
 private:
-    void makeHeldRepaint(const QRegion &region) override;
+    void makeHeldRepaint(std::span<const QRect> rects) override;
     std::optional<DrawnCells::Look> copyLook();
-    bool copyCell(int col, int row, const QRegion &area, const DrawnCells::Look &look);
+    bool copyCell(int col, int row, const QRect &area, const DrawnCells::Look &look);
     QImage drawnCell(const QRect &cell, const StoreCopy::Place &place, QImage::Format format);
     // Paints the cells that meet `dirty`, in the viewport's coordinates.
     void paintCells(QPainter &painter, const QRect &dirty);
