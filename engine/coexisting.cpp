@@ -57,7 +57,7 @@ void TForm1::TryCoexisting(std::int32_t depth, TBoard board)
         // A covering result shown meanwhile stays on show: the search goes on unseen.
         const bool shown = ShowsCoexistingLayout();
         if (shown)
-            StringGrid1->setCells(0, depth, QString::number(n) + FitsSuffix);
+            StringGrid1->setCells(0, depth, FitsTexts[n]);
         ChosenAt[depth] = n;
         // While winding down, no branch counts as a new best.
         if (depth > BestDepth && Tag == 0) {

@@ -32,6 +32,14 @@ public:
     const QString BestSoFarHeading = tr("Best so far");
     const QString BestSetHeading = tr("Best set");
     const QString FitsSuffix = tr(" fits");
+    // Each solution's cell, as a co-existing search writes one at every placement: made once,
+    // the cell then shares its text instead of formatting it anew.
+    const TRangeArray<QString, 1, SolutionCount> FitsTexts = [this] {
+        TRangeArray<QString, 1, SolutionCount> texts;
+        for (int n = texts.low(); n <= texts.high(); ++n)
+            texts[n] = QString::number(n) + FitsSuffix;
+        return texts;
+    }();
     // The list's first line.
     const QString ListHeading = tr("Rows by column");
 
