@@ -104,7 +104,8 @@ bool isWhole(qreal scale)
 QImage::Format StoreCopy::format(QWidget &widget)
 {
     QWidget &window = *widget.window();
-    if (!isWhole(window.devicePixelRatio() * 8))
+    m_scale = window.devicePixelRatio();
+    if (!isWhole(m_scale * 8))
         return QImage::Format_Invalid;
     if (!m_storeFormat) {
         QBackingStore *store = window.backingStore();
@@ -117,13 +118,14 @@ QImage::Format StoreCopy::format(QWidget &widget)
     return *m_storeFormat;
 }
 
-std::optional<StoreCopy::Place> StoreCopy::placeToCopy(const QWidget &widget, const QRect &cell)
+std::optional<StoreCopy::Place> StoreCopy::placeToCopy(
+    const QWidget &widget, const QRect &cell) const
 {
     const QWidget &window = *widget.window();
     const QWindow *handle = window.windowHandle();
     if (!handle || !handle->isExposed() || !showsWhole(widget, cell))
         return std::nullopt;
-    const qreal scale = window.devicePixelRatio();
+    const qreal scale = m_scale;
     // At a fractional scale the store clears the pixels of its own rounding of an area first
     // where the window has an alpha channel, and they need not all be the cell's, which alone
     // is drawn.
@@ -157,7 +159,7 @@ void StoreCopy::flush(QWidget &widget)
         return;
     QWidget &window = *widget.window();
     QBackingStore *store = window.backingStore();
-    const qreal scale = window.devicePixelRatio();
+    const qreal scale = m_scale;
     store->beginPaint(m_unflushed);
     QPaintDevice *device = store->paintDevice();
     // A store made anew may have another format: later cells are drawn in it.

@@ -54,6 +54,9 @@ public:
     // that is not a whole number of eighths, where a cell's pixels could not be drawn exactly
     // as they stand.
     QImage::Format format(QWidget &widget);
+    // The window's scale, as format() last read it: each held repaint asks format() first, and
+    // the copies and the flush that follow use the scale it read.
+    qreal scale() const { return m_scale; }
     // Copies an area inside a cell, both in the widget's coordinates, from the cell's pixels
     // drawn for its place (`pixels(place)`), at the next flush, if every pixel there shows the
     // widget itself: inside it and all its parents, under no sibling or child; at a fractional
@@ -70,11 +73,12 @@ public:
     void flush(QWidget &widget);
 
 private:
-    static std::optional<Place> placeToCopy(const QWidget &widget, const QRect &cell);
+    std::optional<Place> placeToCopy(const QWidget &widget, const QRect &cell) const;
     bool queue(const QWidget &widget, const Place &place, const QRect &area, const QImage &drawn);
 
     // Learnt from the backing store when first asked, and again at each copy.
     std::optional<QImage::Format> m_storeFormat;
+    qreal m_scale = 1;
     // Each cell copied since the last flush, its area in the window's coordinates.
     struct Queued
     {

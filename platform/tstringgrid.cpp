@@ -394,7 +394,7 @@ std::optional<DrawnCells::Look> TStringGrid::copyLook()
     if (format == QImage::Format_Invalid)
         return std::nullopt;
     return DrawnCells::Look { colours.cacheKey(), colours.currentColorGroup(), font(),
-        viewport()->devicePixelRatio(), QSize(colPitch(), rowPitch()), layoutDirection(), format };
+        m_storeCopy.scale(), QSize(colPitch(), rowPitch()), layoutDirection(), format };
 }
 
 bool TStringGrid::copyCell(int col, int row, const QRect &area, const DrawnCells::Look &look)
