@@ -92,7 +92,8 @@ QString X11Probe::release()
 
 QString X11Probe::whyUnopened(const QString &display)
 {
-    // Qt reports a screen the server lacks as a connection that failed: the server tells which.
+    // Qt (6.4, 6.8 and 6.11) reports a screen the server lacks as a connection that failed: the
+    // server tells which.
     const QRegularExpressionMatch parts = nameParts(display);
     if (!parts.captured(3).isEmpty()) {
         xcb_connection_t *connection

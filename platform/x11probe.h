@@ -8,11 +8,12 @@
 
 #include <string>
 
-// Watches Qt open the X display, for what Qt cannot say plainly: a name that Qt 6.4 crashes on
-// is refused before Qt reads it; a server that accepts the connection but never answers blocks
-// Qt for ever, so the watch gives up after a deadline; the X library writes a server's reason
-// for refusing the connection to standard error, so that is held until Qt has the display, to
-// go into the program's own line where Qt fails. Built without X, it watches nothing.
+// Watches Qt open the X display, for what Qt cannot say plainly: a name that Qt crashes on
+// (":0.-1": signal 11 in Qt 6.4, 6.8 and 6.11 alike) is refused before Qt reads it; a server that
+// accepts the connection but never answers blocks Qt for ever, so the watch gives up after a
+// deadline; the X library writes a server's reason for refusing the connection to standard error,
+// so that is held until Qt has the display, to go into the program's own line where Qt fails. Built
+// without X, it watches nothing.
 class X11Probe
 {
 public:
