@@ -50,6 +50,22 @@ QRegion regionOf(std::span<const QRect> rects)
     return region;
 }
 
+// A handler that writes on and on before its next dispatch holds at most this many rectangles;
+// past it their bounding rectangle stands for them all, which repaints more, each cell as drawn.
+constexpr qsizetype MostHeldRects = 256;
+
+void holdRect(QVarLengthArray<QRect, 4> &rects, const QRect &rect)
+{
+    if (rects.size() < MostHeldRects) {
+        rects.append(rect);
+        return;
+    }
+    QRect all = rect;
+    for (const QRect &held : rects)
+        all |= held;
+    rects = { all };
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv)
@@ -188,7 +204,7 @@ bool TApplication::RepaintSoon(QWidget *widget, const QRect &rect, HeldRepainter
     }
     for (HeldRepaint &held : m_heldRepaints)
         if (held.widget == widget) {
-            held.rects.append(rect);
+            holdRect(held.rects, rect);
             held.repainter = repainter;
             return true;
         }

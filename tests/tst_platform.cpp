@@ -45,6 +45,7 @@ private slots:
     void cellWrittenInAHandlerShowsWhatARenderShows();
     void heldRepaintsCopyCellsWhereTheCopyIsSound_data();
     void heldRepaintsCopyCellsWhereTheCopyIsSound();
+    void manyWritesBeforeADispatchShowWhatARenderShows();
     void copiedCellFollowsALookChange_data();
     void copiedCellFollowsALookChange();
     void cellWrittenBeforeAModalDialogShowsWhileItIsOpen();
@@ -385,6 +386,29 @@ void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
         QCOMPARE(after.copied - before.copied, 0u);
         QCOMPARE(after.repainted - before.repainted, 5u);
     }
+}
+
+// A handler that writes far more cells than a placement before it dispatches (past the bound
+// on the rectangles held for a widget) shows every write at the held repaint, as a render does.
+void TestPlatform::manyWritesBeforeADispatchShowWhatARenderShows()
+{
+    ShownGrid shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
+    PixelDifference difference;
+    {
+        const TApplication::HandlerScope handler;
+        // Every cell once, then one cell over and over: the first writes are the oldest held.
+        for (int cell = 0; cell < 10; ++cell)
+            shown.grid->setCells(cell % 2, 1 + cell / 2, QString::number(cell * 11));
+        for (int write = 0; write < 600; ++write)
+            shown.grid->setCells(1, 5, QString::number(write % 7));
+        TApplication::instance().makeHeldRepaints();
+        difference = serverAgainstRender(shown.window);
+    }
+    if (!repaintsHeld())
+        WAIT_VERIFY2(
+            serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
+    QVERIFY2(difference.count == 0, qPrintable(difference.describe()));
 }
 
 void TestPlatform::copiedCellFollowsALookChange_data()
