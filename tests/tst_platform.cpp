@@ -112,6 +112,25 @@ bool repaintsHeld()
     return QGuiApplication::platformName() == "xcb" || QSysInfo::productType() == "windows";
 }
 
+// The writes made in a handler, the server's pixels against a render as soon as the held repaint
+// is made, before the dispatch: a repaint that Qt itself has pending must not be what mends
+// them. Where repaints are not held, once Qt has repainted.
+PixelDifference differenceAtTheHeldRepaint(QWidget &window, const std::function<void()> &writes)
+{
+    PixelDifference difference;
+    {
+        const TApplication::HandlerScope handler;
+        writes();
+        TApplication::instance().makeHeldRepaints();
+        difference = serverAgainstRender(window);
+    }
+    // On a timeout the last difference stands, and fails the caller's check.
+    if (!repaintsHeld())
+        static_cast<void>(
+            QTest::qWaitFor([&] { return serverShowsARender(window, difference); }, 10000));
+    return difference;
+}
+
 } // namespace
 
 void TestPlatform::rewrittenCellShowsWhatAFullRepaintShows_data()
@@ -394,20 +413,13 @@ void TestPlatform::manyWritesBeforeADispatchShowWhatARenderShows()
 {
     ShownGrid shown;
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
-    PixelDifference difference;
-    {
-        const TApplication::HandlerScope handler;
+    const PixelDifference difference = differenceAtTheHeldRepaint(shown.window, [&] {
         // Every cell once, then one cell over and over: the first writes are the oldest held.
         for (int cell = 0; cell < 10; ++cell)
             shown.grid->setCells(cell % 2, 1 + cell / 2, QString::number(cell * 11));
         for (int write = 0; write < 600; ++write)
             shown.grid->setCells(1, 5, QString::number(write % 7));
-        TApplication::instance().makeHeldRepaints();
-        difference = serverAgainstRender(shown.window);
-    }
-    if (!repaintsHeld())
-        WAIT_VERIFY2(
-            serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
+    });
     QVERIFY2(difference.count == 0, qPrintable(difference.describe()));
 }
 
@@ -487,17 +499,9 @@ void TestPlatform::copiedCellFollowsALookChange()
     PixelDifference difference;
     WAIT_VERIFY2(
         serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
-    // Compared as soon as the held repaint is made, before the dispatch: a repaint that Qt
-    // itself has pending after the change (a font's relayout) must not be what mends it.
-    {
-        const TApplication::HandlerScope handler;
-        shown.grid->setCells(0, 1, "3 fits");
-        TApplication::instance().makeHeldRepaints();
-        difference = serverAgainstRender(shown.window);
-    }
-    if (!repaintsHeld())
-        WAIT_VERIFY2(
-            serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
+    // After the change a font's relayout, say, leaves Qt a repaint of its own pending.
+    difference
+        = differenceAtTheHeldRepaint(shown.window, [&] { shown.grid->setCells(0, 1, "3 fits"); });
     QVERIFY2(difference.count == 0, qPrintable(difference.describe()));
 }
 
