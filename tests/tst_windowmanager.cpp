@@ -84,6 +84,7 @@ private slots:
     void announcedFrameIsTakenWithinTheScreen_data();
     void announcedFrameIsTakenWithinTheScreen();
     void userMoveBeforeAManagerKeepsItsPlace();
+    void windowCarriesItsIcon();
 };
 
 void TestWindowManager::frameIsCentredAtFirstShow()
@@ -210,6 +211,18 @@ void TestWindowManager::userMoveBeforeAManagerKeepsItsPlace()
     // The manager puts its frame at or around where the window stood, not in the middle.
     QVERIFY2((frame.topLeft() - QPoint(10, 10)).manhattanLength() <= 64,
         qPrintable(QString("the frame stands at %1,%2").arg(frame.x()).arg(frame.y())));
+}
+
+// The icon goes to the window system in both its sizes, for a task bar and for a switcher.
+void TestWindowManager::windowCarriesItsIcon()
+{
+    auto form = makeShownForm();
+    QProcess tool;
+    tool.start("xprop", { "-id", QString::number(form->winId()), "_NET_WM_ICON" });
+    QVERIFY(tool.waitForFinished(60000));
+    const QString icon = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    QVERIFY2(icon.contains("Icon (32 x 32)") && icon.contains("Icon (128 x 128)"),
+        qPrintable(icon.left(200)));
 }
 
 VELMORA_TEST_MAIN(TestWindowManager)
