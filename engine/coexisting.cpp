@@ -42,14 +42,12 @@ void TForm1::TryCoexisting(std::int32_t depth, TBoard board)
 {
     if (Tag != 0)
         return;
+    // Each branch clears what it marked, so the board's squares stay as they are here for the
+    // whole loop, and a solution fits where none of its eight squares is among them.
+    const std::uint64_t covered = CoveredSquares(board);
     for (int n = 1; n <= SolutionCount; ++n) {
         const TSolution &solution = Solutions[n];
-        if (solution[1] == 0)
-            continue;
-        bool fits = true;
-        for (int c = 1; c <= 8 && fits; ++c)
-            fits = board[c][solution[c]] == 0;
-        if (!fits)
+        if (solution[1] == 0 || (SolutionSquares[n] & covered) != 0)
             continue;
 
         for (int c = 1; c <= 8; ++c)
