@@ -14,8 +14,9 @@
 #include <cstdint>
 #include <functional>
 
-// The co-existing search with the same fit test on a copied board and the same cell writes as
-// the program's, made on any two grids that have `cell` and `setCell`, with one dispatch after
+// The co-existing search with the same fit test on a copied board (its covered squares read
+// once a call as one word), the same texts made once and the same cell writes as the
+// program's, made on any two grids that have `cell` and `setCell`, with one dispatch after
 // each placement: what the benchmark's lean window and its raw X client both draw.
 template<typename Grid> class SearchWrites
 {
@@ -26,8 +27,11 @@ public:
         , m_dispatch(std::move(dispatch))
     {
         const std::vector<QueenRows> solutions = queensSolutions();
-        for (int n = 1; n <= 92; ++n)
+        for (int n = 1; n <= 92; ++n) {
             m_rows[std::size_t(n)] = solutions[std::size_t(n - 1)];
+            m_squares[std::size_t(n)] = squaresOf(m_rows[std::size_t(n)]);
+            m_fits[std::size_t(n)] = QString::number(n) + QLatin1String(" fits");
+        }
     }
 
     void run()
@@ -42,17 +46,15 @@ public:
 private:
     void tryDepth(int depth, TBoard board)
     {
+        const std::uint64_t covered = CoveredSquares(board);
         for (int n = 1; n <= 92; ++n) {
             const QueenRows &rows = m_rows[std::size_t(n)];
-            bool fits = true;
-            for (int c = 1; c <= 8 && fits; ++c)
-                fits = board[c][rows[std::size_t(c - 1)] + 1] == 0;
-            if (!fits)
+            if ((m_squares[std::size_t(n)] & covered) != 0)
                 continue;
             for (int c = 1; c <= 8; ++c)
                 board[c][rows[std::size_t(c - 1)] + 1] = static_cast<std::uint8_t>(depth);
             ++m_placements;
-            m_results.setCell(0, depth, QString::number(n) + QLatin1String(" fits"));
+            m_results.setCell(0, depth, m_fits[std::size_t(n)]);
             m_chosenAt[std::size_t(depth)] = n;
             if (depth > m_bestDepth) {
                 showNewBest(depth);
@@ -83,6 +85,8 @@ private:
     Grid &m_board;
     std::function<void()> m_dispatch;
     std::array<QueenRows, 93> m_rows {};
+    std::array<std::uint64_t, 93> m_squares {};
+    std::array<QString, 93> m_fits;
     std::array<int, 93> m_chosenAt {};
     int m_bestDepth = 0;
     quint64 m_placements = 0;
