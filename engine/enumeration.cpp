@@ -55,9 +55,10 @@ void TForm1::RemoveQueen(int j, int i)
 // The solution's number is the list's line count: there is no other counter of solutions.
 void TForm1::RecordSolution()
 {
-    QString s;
+    // A row is one digit: the eight are written into one string, not eight numbers appended.
+    QString s(8, Qt::Uninitialized);
     for (int i = 1; i <= 8; ++i)
-        s += QString::number(QueenRow[i]);
+        s[i - 1] = QChar(u'0' + QueenRow[i]);
     const int n = ListBox1->Items().Count();
     ListBox1->Items().Add(QString::number(n) + QStringLiteral(": ") + s);
     const int idx = ListBox1->Items().Count() - 1;
