@@ -19,9 +19,8 @@
 
 namespace {
 
-// How often, and how long, the frame is looked for: a busy window manager frames late.
+// How often the frame is looked for.
 constexpr int PollMs = 50;
-constexpr qint64 FramingMs = 10000;
 
 } // namespace
 

@@ -26,6 +26,9 @@ class FrameCentring : public QObject
     Q_OBJECT
 
 public:
+    // How long the frame is looked for: a busy window manager frames late.
+    static constexpr qint64 FramingMs = 10000;
+
     explicit FrameCentring(QWidget &window);
 
     // Centres the window now and watches for its frame.

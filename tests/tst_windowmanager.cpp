@@ -169,9 +169,10 @@ void TestWindowManager::announcedFrameIsTakenWithinTheScreen()
         WAIT_VERIFY(polls.count() >= 2 || !centring->isAwaitingFrame(), 60000);
         QCOMPARE(frameOnServer(form->winId()).topLeft(), first);
         // Ended without the fitting frame only where the machine is so loaded that the watch's
-        // ten seconds passed before two of its looks.
+        // time passed before two of its looks.
         if (!centring->isAwaitingFrame()) {
-            QVERIFY2(sinceShown.elapsed() >= 10000, "the passed-over frame ended the watch");
+            QVERIFY2(sinceShown.elapsed() >= FrameCentring::FramingMs,
+                "the passed-over frame ended the watch");
             return;
         }
         setFrameExtents(form->winId(), FittingFrame);
