@@ -86,20 +86,19 @@ void TForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-// The first expose paints the window as it is handled; what a first press would otherwise
-// wait for is prepared after it, so that the start does not wait for it either. A zero timer
-// posted at the first show ran before the first expose on X.
+// The first expose paints the window as it is handled. A zero timer posted at the first show
+// ran before the first expose on X.
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose
         && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, &TForm::prepareFirstPress);
+        QTimer::singleShot(0, this, &TForm::afterFirstPaint);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm::prepareFirstPress()
+void TForm::afterFirstPaint()
 {
     if (windowHandle())
         TScreen::loadBusyCursor(*windowHandle());

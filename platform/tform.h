@@ -62,12 +62,14 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // After the window's first paint: what its first frame can do without, and what a first
+    // press would otherwise wait for, are made then, so that the start waits for neither.
+    virtual void afterFirstPaint();
+
     TApplication &Application;
     TScreen &Screen;
 
 private:
-    void prepareFirstPress();
-
     TPosition m_position = poDesigned;
     int m_pixelsPerInch = 96;
     qreal m_layoutScale = 1;

@@ -214,16 +214,20 @@ void TestWindowManager::userMoveBeforeAManagerKeepsItsPlace()
         qPrintable(QString("the frame stands at %1,%2").arg(frame.x()).arg(frame.y())));
 }
 
-// The icon goes to the window system in both its sizes, for a task bar and for a switcher.
+// The icon goes to the window system in both its sizes, for a task bar and for a switcher,
+// once the window has painted.
 void TestWindowManager::windowCarriesItsIcon()
 {
     auto form = makeShownForm();
-    QProcess tool;
-    tool.start("xprop", { "-id", QString::number(form->winId()), "_NET_WM_ICON" });
-    QVERIFY(tool.waitForFinished(60000));
-    const QString icon = QString::fromLocal8Bit(tool.readAllStandardOutput());
-    QVERIFY2(icon.contains("Icon (32 x 32)") && icon.contains("Icon (128 x 128)"),
-        qPrintable(icon.left(200)));
+    QString icon;
+    const auto carried = [&form, &icon] {
+        QProcess tool;
+        tool.start("xprop", { "-id", QString::number(form->winId()), "_NET_WM_ICON" });
+        tool.waitForFinished(60000);
+        icon = QString::fromLocal8Bit(tool.readAllStandardOutput());
+        return icon.contains("Icon (32 x 32)") && icon.contains("Icon (128 x 128)");
+    };
+    WAIT_VERIFY2(carried(), qPrintable(icon.left(200)), 60000);
 }
 
 VELMORA_TEST_MAIN(TestWindowManager)

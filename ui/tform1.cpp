@@ -14,7 +14,6 @@ TForm1::TForm1(QWidget *parent)
     : TForm(parent)
 {
     setupUi(this);
-    SetIcon();
     ScaleToScreen();
     StringGrid2->setCellPainter(std::make_unique<BoardPainter>());
     // The list's first line says what the others hold.
@@ -25,6 +24,14 @@ TForm1::TForm1(QWidget *parent)
     // The results grid overlaps only the status bar and the description among the controls
     // after it: just under them, each of its repaints checks two siblings (docs/design.md).
     StringGrid1->stackUnder(StatusBar1);
+}
+
+// The icon's decoding and conversion took about 2 ms of a start of some 70 (Qt 6.4, Xvfb); a
+// window manager shows it as soon as it is set.
+void TForm1::afterFirstPaint()
+{
+    TForm::afterFirstPaint();
+    SetIcon();
 }
 
 // Read as PNG, and only so: with format detection on, as QPixmap and QIcon leave it, Qt 6.4

@@ -51,6 +51,9 @@ public slots:
     void CoveringBtnClick();
     void ListBox1Click();
 
+protected:
+    void afterFirstPaint() override;
+
 private:
     void SetIcon();
     friend class TForm1Probe;
