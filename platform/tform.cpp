@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 TForm::TForm(QWidget *parent)
     : QWidget(parent)
     , Application(TApplication::instance())
@@ -76,8 +78,12 @@ void TForm::resizeEvent(QResizeEvent *event)
 
 void TForm::showEvent(QShowEvent *event)
 {
-    if (!m_shown && windowHandle())
+    if (!m_shown && windowHandle()) {
         windowHandle()->installEventFilter(this);
+        // Shown minimized, or on another desktop, the window is not painted until the user
+        // looks at it: what comes after the first paint comes by this time all the same.
+        QTimer::singleShot(UnpaintedMs, this, &TForm::firstPaintDone);
+    }
     if (!m_shown && m_position == poDesktopCenter) {
         m_frameCentring = new FrameCentring(*this);
         m_frameCentring->start();
@@ -93,9 +99,16 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == windowHandle() && event->type() == QEvent::Expose
         && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, &TForm::afterFirstPaint);
+        QTimer::singleShot(0, this, &TForm::firstPaintDone);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm::firstPaintDone()
+{
+    if (std::exchange(m_firstPaintDone, true))
+        return;
+    afterFirstPaint();
 }
 
 void TForm::afterFirstPaint()

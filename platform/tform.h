@@ -70,9 +70,14 @@ protected:
     TScreen &Screen;
 
 private:
+    void firstPaintDone();
+
+    static constexpr int UnpaintedMs = 500;
+
     TPosition m_position = poDesigned;
     int m_pixelsPerInch = 96;
     qreal m_layoutScale = 1;
     bool m_shown = false;
+    bool m_firstPaintDone = false;
     FrameCentring *m_frameCentring = nullptr;
 };

@@ -53,11 +53,18 @@ QRect frameOnServer(WId client)
         int(field(info, "Width")), int(field(info, "Height")) };
 }
 
+// A manager that has ended leaves its check window's number on the root, naming a window that
+// is gone.
 bool windowManagerRuns()
 {
     QProcess tool;
     tool.start("xprop", { "-root", "_NET_SUPPORTING_WM_CHECK" });
-    return tool.waitForFinished(60000) && tool.readAllStandardOutput().contains("window id");
+    if (!tool.waitForFinished(60000))
+        return false;
+    const QRegularExpression checkWindow(R"(window id # (0x[0-9a-fA-F]+))");
+    const QString check
+        = checkWindow.match(QString::fromLocal8Bit(tool.readAllStandardOutput())).captured(1);
+    return !check.isEmpty() && !xwininfo({ "-id", check }).isEmpty();
 }
 
 // Sets a property on a window as another program does.
@@ -84,6 +91,7 @@ private slots:
     void announcedFrameIsTakenWithinTheScreen_data();
     void announcedFrameIsTakenWithinTheScreen();
     void userMoveBeforeAManagerKeepsItsPlace();
+    void windowCarriesItsIcon_data();
     void windowCarriesItsIcon();
 };
 
@@ -214,11 +222,30 @@ void TestWindowManager::userMoveBeforeAManagerKeepsItsPlace()
         qPrintable(QString("the frame stands at %1,%2").arg(frame.x()).arg(frame.y())));
 }
 
+void TestWindowManager::windowCarriesItsIcon_data()
+{
+    QTest::addColumn<bool>("elsewhere");
+    QTest::newRow("shown") << false;
+    // A window manager keeps a window of another desktop unmapped: it is never painted.
+    QTest::newRow("shown on another desktop") << true;
+}
+
 // The icon goes to the window system in both its sizes, for a task bar and for a switcher,
-// once the window has painted.
+// once the window has painted, and also where it is not painted.
 void TestWindowManager::windowCarriesItsIcon()
 {
-    auto form = makeShownForm();
+    QFETCH(bool, elsewhere);
+    if (elsewhere && !windowManagerRuns())
+        QSKIP("needs a window manager");
+    auto form = elsewhere ? std::make_unique<TForm1>() : makeShownForm();
+    if (elsewhere) {
+        QProcess tool;
+        tool.start("xprop",
+            { "-id", QString::number(form->winId()), "-f", "_NET_WM_DESKTOP", "32c", "-set",
+                "_NET_WM_DESKTOP", "1" });
+        QVERIFY(tool.waitForFinished(60000));
+        form->show();
+    }
     QString icon;
     const auto carried = [&form, &icon] {
         QProcess tool;
@@ -228,6 +255,8 @@ void TestWindowManager::windowCarriesItsIcon()
         return icon.contains("Icon (32 x 32)") && icon.contains("Icon (128 x 128)");
     };
     WAIT_VERIFY2(carried(), qPrintable(icon.left(200)), 60000);
+    if (elsewhere)
+        QVERIFY2(!form->windowHandle()->isExposed(), "the window was shown after all");
 }
 
 VELMORA_TEST_MAIN(TestWindowManager)
