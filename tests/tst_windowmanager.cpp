@@ -67,15 +67,19 @@ bool windowManagerRuns()
     return !check.isEmpty() && !xwininfo({ "-id", check }).isEmpty();
 }
 
-// Sets a property on a window as another program does.
-void setFrameExtents(WId window, const QString &sides)
+// Sets a property of 32-bit numbers on a window as another program does.
+void setNumbers(WId window, const QString &property, const QString &numbers)
 {
     QProcess tool;
     tool.start("xprop",
-        { "-id", QString::number(window), "-f", "_NET_FRAME_EXTENTS", "32c", "-set",
-            "_NET_FRAME_EXTENTS", sides });
+        { "-id", QString::number(window), "-f", property, "32c", "-set", property, numbers });
     QVERIFY(tool.waitForFinished(60000));
     QCOMPARE(tool.exitCode(), 0);
+}
+
+void setFrameExtents(WId window, const QString &sides)
+{
+    setNumbers(window, "_NET_FRAME_EXTENTS", sides);
 }
 
 } // namespace
@@ -239,11 +243,7 @@ void TestWindowManager::windowCarriesItsIcon()
         QSKIP("needs a window manager");
     auto form = elsewhere ? std::make_unique<TForm1>() : makeShownForm();
     if (elsewhere) {
-        QProcess tool;
-        tool.start("xprop",
-            { "-id", QString::number(form->winId()), "-f", "_NET_WM_DESKTOP", "32c", "-set",
-                "_NET_WM_DESKTOP", "1" });
-        QVERIFY(tool.waitForFinished(60000));
+        setNumbers(form->winId(), "_NET_WM_DESKTOP", "1");
         form->show();
     }
     QString icon;
