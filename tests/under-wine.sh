@@ -9,15 +9,33 @@
 # The Qt it was built against and MinGW's runtime are found through WINEPATH; VELMORA_QT_BIN
 # names Qt's folder of DLLs. Wine hands a program no QT_* variable of the Unix environment,
 # but a WINEQT_* one as QT_*, so each is passed on so.
+#   under-wine.sh --winepath   prints that WINEPATH; a caller that runs a whole suite asks once
+#   and hands it to each test as VELMORA_WINEPATH.
 set -euo pipefail
 : "${VELMORA_QT_BIN:?names the folder of the Windows Qt DLLs}"
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
-threads=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 # wine64 itself: the wine launcher would first ask for the 32-bit Wine, which 64-bit programs
 # do not need.
 wine=/usr/lib/wine/wine64
-windows_path() { "$wine" winepath -w "$1" 2>/dev/null; }
-export WINEPATH="$(windows_path "$VELMORA_QT_BIN");$(windows_path "$runtime");$(windows_path "$threads")"
+windows_path() {
+    local name
+    name=$("$wine" winepath -w "$1" 2>/dev/null) || true
+    [ -n "$name" ] || { echo "under-wine.sh: winepath gave no Windows name for $1" >&2; exit 1; }
+    echo "$name"
+}
+if [ -n "${VELMORA_WINEPATH:-}" ] && [ "${1:-}" != --winepath ]; then
+    export WINEPATH=$VELMORA_WINEPATH
+else
+    runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+    threads=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+    qt=$(windows_path "$VELMORA_QT_BIN")
+    runtime=$(windows_path "$runtime")
+    threads=$(windows_path "$threads")
+    export WINEPATH="$qt;$runtime;$threads"
+fi
+if [ "${1:-}" = --winepath ]; then
+    echo "$WINEPATH"
+    exit 0
+fi
 export WINEDEBUG=${WINEDEBUG:--all}
 # Qt's messages go to standard error, as on Linux, rather than to the Windows debugger.
 export QT_FORCE_STDERR_LOGGING=1
@@ -38,5 +56,10 @@ if [ "$status" -eq 75 ]; then
     status=0
     "$wine" "$@" || status=$?
 fi
-[ "$status" -eq 0 ] || echo "under-wine.sh: $1 ended with status $status" >&2
+# 53 is the low byte of STATUS_DLL_NOT_FOUND (0xc0000135): Wine found a DLL nowhere on the path.
+case $status in
+0) ;;
+53) echo "under-wine.sh: $1 ended with status 53: a DLL it needs was not found (WINEPATH=$WINEPATH)" >&2 ;;
+*) echo "under-wine.sh: $1 ended with status $status" >&2 ;;
+esac
 exit "$status"
