@@ -574,7 +574,10 @@ void TestStartup::brokenConnectionEndsWithStatusOne()
     server.signal(SIGKILL);
     QVERIFY(program.waitForFinished(ServerDeadlineMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == 1, qPrintable(program.readAllStandardError()));
+    QVERIFY2(program.exitCode() == 1,
+        qPrintable(QStringLiteral("status %1: %2")
+                       .arg(program.exitCode())
+                       .arg(QString::fromLocal8Bit(program.readAllStandardError()))));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
