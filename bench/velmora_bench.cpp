@@ -25,9 +25,9 @@
 
 #include "leansearch.h"
 #include "memory.h"
+#include "searchwrites.h"
 #include "tapplication.h"
 #include "tform1.h"
-#include "tstringgridmodel.h"
 #include "x11connection.h"
 #include "xcbfloor.h"
 
@@ -147,6 +147,29 @@ void report(const char *name, quint64 placements, quint64 dispatches, qint64 ns,
     std::fflush(stdout);
 }
 
+// A grid that keeps nothing: the replay of the search's writes on two of them only counts.
+struct UnseenGrid
+{
+    QString cell(int, int) const { return {}; }
+    void setCell(int, int, const QString &) { }
+};
+
+// The search's placements, counted by its replay rather than by a slot on the real window's
+// cell writes: a second receiver of each write's signal would cost the window about 200
+// instructions a placement that the floor does not pay. The window's own dispatches, one a
+// placement, are counted apart and reported beside them. Replayed once, outside every round.
+quint64 searchPlacements()
+{
+    static const quint64 placements = [] {
+        UnseenGrid results;
+        UnseenGrid board;
+        SearchWrites<UnseenGrid> search(results, board, [] {});
+        search.run();
+        return search.placements();
+    }();
+    return placements;
+}
+
 double benchSearch(bool copiesCells)
 {
     TForm1 form;
@@ -154,13 +177,7 @@ double benchSearch(bool copiesCells)
     form.StringGrid2->setCopiesCells(copiesCells);
     waitUntilShown(form);
     TApplication &app = TApplication::instance();
-    quint64 placements = 0;
-    QObject::connect(form.StringGrid1->gridModel(), &QAbstractItemModel::dataChanged,
-        [&](const QModelIndex &index) {
-            if (index.column() == 0
-                && !form.StringGrid1->gridModel()->cell(0, index.row() + 1).isEmpty())
-                ++placements;
-        });
+    const quint64 placements = searchPlacements();
     // Memory is sampled along the way: it must stay flat from one placement to the next. The
     // dispatches are counted from this search's start, as earlier rounds dispatched too.
     const quint64 dispatchesBefore = app.processMessagesCount();
