@@ -164,9 +164,11 @@ void TApplication::Run()
     const int code = loop.exec();
     m_mainLoop = nullptr;
     // Qt ends the loop itself where it cannot go on: Qt 6.11 does so on a broken X connection,
-    // where earlier versions ended the process.
+    // with xcb's number for the break as the code (4 where the break shows first as a request
+    // that the server cannot take), where 6.4 and 6.8 end the process with status 1. A lost
+    // display ends the program with status 1 on each of them.
     if (!m_terminated)
-        m_exitCode = code;
+        m_exitCode = isWindowSystemLost() ? 1 : code;
 }
 
 void TApplication::ProcessMessages()
@@ -176,9 +178,16 @@ void TApplication::ProcessMessages()
         m_hook();
     makeHeldRepaints();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-#ifdef VELMORA_X11
-    if (m_x11 && xcb_connection_has_error(m_x11))
+    if (isWindowSystemLost())
         windowSystemLost();
+}
+
+bool TApplication::isWindowSystemLost() const
+{
+#ifdef VELMORA_X11
+    return m_x11 && xcb_connection_has_error(m_x11);
+#else
+    return false;
 #endif
 }
 

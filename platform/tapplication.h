@@ -114,6 +114,7 @@ private:
     void adoptForm(TForm *form);
     bool deferFrame(QObject *receiver, QEvent *event);
     void postHeldRepaints();
+    bool isWindowSystemLost() const;
     void windowSystemLost();
 
     TScreen m_screen;

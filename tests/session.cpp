@@ -4,7 +4,8 @@
 
 // Runs the program as its entry point does, with one scripted session, and reports what it saw
 // on standard output. Used by tst_lifecycle, which checks the report and the exit status.
-//   velmora_session idle-close | search-close
+//   velmora_session idle-close | search-close | session-end | session-end-nested |
+//                   close-then-click | lost-display | lost-display-search
 
 #include "tapplication.h"
 #include "tform1.h"
@@ -15,6 +16,12 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#ifdef VELMORA_X11
+#include "x11connection.h"
+#endif
 
 namespace {
 
@@ -23,6 +30,29 @@ void requestClose(QWidget *window)
 {
     QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
 }
+
+#ifdef VELMORA_X11
+// Breaks the program's X connection from its own side, as libxcb does where a request is longer
+// than the server takes: its code for that break is 4, where a server gone gives 1. The request
+// is never sent. Qt's event reader, waiting on the socket, learns of the break only as something
+// arrives there: so another client then changes a property of the window, which the server
+// tells the program of. That client waits for the server to have made the change before it
+// goes: a server can drop what a client sent just before it closed its connection.
+void breakX11Connection(QWidget *window)
+{
+    const auto id = xcb_window_t(window->winId());
+    xcb_connection_t *connection = x11Connection();
+    const std::uint32_t words = xcb_get_maximum_request_length(connection);
+    const std::vector<std::uint32_t> data(words);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_CUT_BUFFER0,
+        XCB_ATOM_CARDINAL, 32, words, data.data());
+    xcb_connection_t *other = xcb_connect(nullptr, nullptr);
+    xcb_change_property(
+        other, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_CUT_BUFFER0, XCB_ATOM_STRING, 8, 1, "x");
+    std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
+    xcb_disconnect(other);
+}
+#endif
 
 } // namespace
 
@@ -92,6 +122,16 @@ int main(int argc, char *argv[])
             QTest::mouseClick(Form1->CoexistingBtn, Qt::LeftButton);
             searchReturned = true;
         });
+#ifdef VELMORA_X11
+    } else if (scenario == "lost-display") {
+        QTimer::singleShot(100, [] { breakX11Connection(Form1); });
+    } else if (scenario == "lost-display-search") {
+        Application.setProcessMessagesHook([&] {
+            if (Application.processMessagesCount() == 300)
+                breakX11Connection(Form1);
+        });
+        QTimer::singleShot(100, [] { QTest::mouseClick(Form1->CoexistingBtn, Qt::LeftButton); });
+#endif
     } else {
         std::fprintf(stderr, "unknown scenario\n");
         return 2;
@@ -114,5 +154,5 @@ int main(int argc, char *argv[])
         std::printf("buttons enabled: %d\n",
             Form1->WirthBtn->isEnabled() && Form1->CoveringBtn->isEnabled());
     }
-    return Application.Finish(0);
+    return Application.Finish(Application.ExitCode());
 }

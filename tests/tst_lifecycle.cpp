@@ -42,6 +42,8 @@ private slots:
     void closeDuringASearchEndsItOnceTheSearchHasUnwound();
     void endsWithinAMomentDuringSearches_data();
     void endsWithinAMomentDuringSearches();
+    void lostDisplayEndsWithStatusOne_data();
+    void lostDisplayEndsWithStatusOne();
 };
 
 void TestLifecycle::closeWhileIdleEndsTheProgram()
@@ -94,6 +96,25 @@ void TestLifecycle::endsWithinAMomentDuringSearches()
     QCOMPARE(report["buttons enabled"], QString("1"));
     const int after = report["dispatches after close"].toInt();
     QVERIFY2(after > 0 && after < searches * 6 * 92, qPrintable(report["dispatches after close"]));
+}
+
+void TestLifecycle::lostDisplayEndsWithStatusOne_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("while idle") << "lost-display";
+    QTest::newRow("during a search") << "lost-display-search";
+}
+
+// Whatever libxcb's code for the break: Qt 6.11 passes it on as the main loop's code, where
+// earlier versions end the process with status 1.
+void TestLifecycle::lostDisplayEndsWithStatusOne()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("breaks an X connection");
+    QFETCH(QString, scenario);
+    int exitCode = -1;
+    runSession(scenario, &exitCode);
+    QCOMPARE(exitCode, 1);
 }
 
 VELMORA_TEST_MAIN(TestLifecycle)
