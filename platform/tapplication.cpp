@@ -164,9 +164,9 @@ void TApplication::Run()
     const int code = loop.exec();
     m_mainLoop = nullptr;
     // Qt ends the loop itself where it cannot go on: Qt 6.11 does so on a broken X connection,
-    // with xcb's number for the break as the code (4 where the break shows first as a request
-    // that the server cannot take), where 6.4 and 6.8 end the process with status 1. A lost
-    // display ends the program with status 1 on each of them.
+    // with libxcb's number for the break as the code, which need not be 1 (a server that dies
+    // while a long request goes out can leave 4), where 6.4 and 6.8 end the process with
+    // status 1. A lost display ends the program with status 1 on each of them.
     if (!m_terminated)
         m_exitCode = isWindowSystemLost() ? 1 : code;
 }
