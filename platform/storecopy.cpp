@@ -101,49 +101,50 @@ bool isWhole(qreal scale)
 
 // Whole eighths times whole logical pixels are exact in floating point: the pixel edges of a
 // cell drawn apart then round exactly as they do where it stands.
-QImage::Format StoreCopy::format(QWidget &widget)
+QImage::Format StoreCopy::format(QWidget &widget, const QRect &cells)
 {
     QWidget &window = *widget.window();
     m_scale = window.devicePixelRatio();
-    if (!isWhole(m_scale * 8))
+    m_offset = widget.mapTo(&window, QPoint());
+    m_wholeCells = QRect();
+    const QWindow *handle = window.windowHandle();
+    QBackingStore *store = window.backingStore();
+    if (!isWhole(m_scale * 8) || !handle || !handle->isExposed() || !store)
+        return QImage::Format_Invalid;
+    // At a fractional scale the store clears the pixels of its own rounding of an area first
+    // where the window has an alpha channel, and they need not all be the cell's, which alone
+    // is drawn.
+    if (!isWhole(m_scale) && handle->format().hasAlpha())
         return QImage::Format_Invalid;
     if (!m_storeFormat) {
-        QBackingStore *store = window.backingStore();
-        if (!store)
-            return QImage::Format_Invalid;
         store->beginPaint(QRegion());
         m_storeFormat = imageFormat(store->paintDevice());
         store->endPaint();
     }
+    // Checked once for all the cells, and only where they do not all show whole, cell by cell.
+    if (showsWhole(widget, cells))
+        m_wholeCells = cells;
     return *m_storeFormat;
 }
 
 std::optional<StoreCopy::Place> StoreCopy::placeToCopy(
     const QWidget &widget, const QRect &cell) const
 {
-    const QWidget &window = *widget.window();
-    const QWindow *handle = window.windowHandle();
-    if (!handle || !handle->isExposed() || !showsWhole(widget, cell))
-        return std::nullopt;
-    const qreal scale = m_scale;
-    // At a fractional scale the store clears the pixels of its own rounding of an area first
-    // where the window has an alpha channel, and they need not all be the cell's, which alone
-    // is drawn.
-    if (!isWhole(scale) && handle->format().hasAlpha())
+    if (!m_wholeCells.contains(cell) && !showsWhole(widget, cell))
         return std::nullopt;
     Place place;
-    place.scale = scale;
-    place.offset = widget.mapTo(&window, QPoint());
-    const QRectF exact(QPointF(cell.topLeft() + place.offset) * scale, QSizeF(cell.size()) * scale);
+    place.scale = m_scale;
+    place.offset = m_offset;
+    const QRectF exact(
+        QPointF(cell.topLeft() + place.offset) * m_scale, QSizeF(cell.size()) * m_scale);
     place.pixels = filledPixels(exact);
     place.phase = ((exact.topLeft() - QPointF(place.pixels.topLeft())) * 8).toPoint();
     return place;
 }
 
-bool StoreCopy::queue(
-    const QWidget &widget, const Place &place, const QRect &area, const QImage &drawn)
+bool StoreCopy::queue(const Place &place, const QRect &area, const QImage &drawn)
 {
-    if (!widget.window()->backingStore() || drawn.size() != place.image().size())
+    if (drawn.size() != place.image().size())
         return false;
     const QRect marked = area.translated(place.offset);
     m_queued.append({ place, marked, drawn });

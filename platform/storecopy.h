@@ -52,21 +52,22 @@ public:
     // The format in which a widget's pixels are drawn and copied, the backing store's own: a
     // text drawn in another one and converted differs (on a 16-bit screen). None at a scale
     // that is not a whole number of eighths, where a cell's pixels could not be drawn exactly
-    // as they stand.
-    QImage::Format format(QWidget &widget);
-    // The window's scale, as format() last read it: each held repaint asks format() first, and
-    // the copies and the flush that follow use the scale it read.
+    // as they stand, and where the window takes no copies now: not on the screen, or at a
+    // fractional scale with an alpha channel. Each held repaint asks it first, with the cells it
+    // means to copy: the copies and the flush that follow use the window's scale, the widget's
+    // place in it and whether those cells show the widget whole, as it read them.
+    QImage::Format format(QWidget &widget, const QRect &cells);
+    // The window's scale, as format() last read it.
     qreal scale() const { return m_scale; }
     // Copies an area inside a cell, both in the widget's coordinates, from the cell's pixels
-    // drawn for its place (`pixels(place)`), at the next flush, if every pixel there shows the
-    // widget itself: inside it and all its parents, under no sibling or child; at a fractional
-    // scale, in a window without an alpha channel. The pixels are asked for only then. False,
-    // with nothing copied, where it cannot.
+    // drawn for its place (`pixels(place)`), at the next flush, if every pixel of the cell shows
+    // the widget itself: inside it and all its parents, under no sibling or child. The pixels
+    // are asked for only then. False, with nothing copied, where it cannot.
     template<typename Pixels>
-    bool copy(QWidget &widget, const QRect &cell, const QRect &area, Pixels pixels)
+    bool copy(const QWidget &widget, const QRect &cell, const QRect &area, Pixels pixels)
     {
         const std::optional<Place> place = placeToCopy(widget, cell);
-        return place && queue(widget, *place, area, pixels(*place));
+        return place && queue(*place, area, pixels(*place));
     }
     // Writes all that was copied since the last flush into the store and flushes it, as one
     // paint and one flush of Qt's: called before anything else can touch the backing store.
@@ -74,11 +75,14 @@ public:
 
 private:
     std::optional<Place> placeToCopy(const QWidget &widget, const QRect &cell) const;
-    bool queue(const QWidget &widget, const Place &place, const QRect &area, const QImage &drawn);
+    bool queue(const Place &place, const QRect &area, const QImage &drawn);
 
     // Learnt from the backing store when first asked, and again at each copy.
     std::optional<QImage::Format> m_storeFormat;
+    // As format() last read them.
     qreal m_scale = 1;
+    QPoint m_offset;
+    QRect m_wholeCells;
     // Each cell copied since the last flush, its area in the window's coordinates.
     struct Queued
     {

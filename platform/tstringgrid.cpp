@@ -338,7 +338,6 @@ void TStringGrid::dataChanged(
 // the backing store; a cell that cannot be copied so, partly hidden say, repaints as usual.
 void TStringGrid::makeHeldRepaint(std::span<const QRect> rects)
 {
-    const std::optional<DrawnCells::Look> look = copyLook();
     // Each cell the rectangles meet, with the part of it to show again: where more than one
     // meets a cell, their bounding rectangle inside the cell, which shows the cell as drawn all
     // the same, and the cell is copied once.
@@ -346,27 +345,32 @@ void TStringGrid::makeHeldRepaint(std::span<const QRect> rects)
     {
         int col;
         int row;
+        QRect cell;
         QRect area;
     };
     QVarLengthArray<Met, 8> met;
+    QRect cells;
     for (const QRect &rect : rects) {
         const CellSpan span = cellsMeeting(rect);
         for (int col = span.firstCol; col <= span.lastCol; ++col)
             for (int row = span.firstRow; row <= span.lastRow; ++row) {
-                const QRect area = rect & sectionRect(col, row);
                 const auto same = std::find_if(met.begin(), met.end(),
                     [col, row](const Met &cell) { return cell.col == col && cell.row == row; });
-                if (same != met.end())
-                    same->area |= area;
-                else
-                    met.append({ col, row, area });
+                if (same != met.end()) {
+                    same->area |= rect & same->cell;
+                } else {
+                    const QRect cell = sectionRect(col, row);
+                    met.append({ col, row, cell, rect & cell });
+                    cells |= cell;
+                }
             }
     }
+    const std::optional<DrawnCells::Look> look = copyLook(cells);
     QRegion rest;
     quint64 copied = 0;
     quint64 repainted = 0;
     for (const Met &cell : met) {
-        if (look && copyCell(cell.col, cell.row, cell.area, *look)) {
+        if (look && copyCell(cell.col, cell.row, cell.cell, cell.area, *look)) {
             ++copied;
         } else {
             rest += cell.area;
@@ -383,26 +387,27 @@ void TStringGrid::makeHeldRepaint(std::span<const QRect> rects)
 }
 
 // What every cell copied in a held repaint is drawn in; none where cells are repainted as
-// usual: in a painted look, or on a background of a pattern anchored to the widget.
-std::optional<DrawnCells::Look> TStringGrid::copyLook()
+// usual: in a painted look, on a background of a pattern anchored to the widget, or where the
+// window takes no copies.
+std::optional<DrawnCells::Look> TStringGrid::copyLook(const QRect &cells)
 {
     const QPalette &colours = palette();
     if (!m_copiesCells || m_cellPainter
         || colours.brush(QPalette::Base).style() != Qt::SolidPattern)
         return std::nullopt;
-    const QImage::Format format = m_storeCopy.format(*viewport());
+    const QImage::Format format = m_storeCopy.format(*viewport(), cells);
     if (format == QImage::Format_Invalid)
         return std::nullopt;
     return DrawnCells::Look { colours.cacheKey(), colours.currentColorGroup(), font(),
         m_storeCopy.scale(), QSize(colPitch(), rowPitch()), layoutDirection(), format };
 }
 
-bool TStringGrid::copyCell(int col, int row, const QRect &area, const DrawnCells::Look &look)
+bool TStringGrid::copyCell(
+    int col, int row, const QRect &cell, const QRect &area, const DrawnCells::Look &look)
 {
     const QModelIndex index = m_model->index(row, col);
     DrawnCells::State state { m_model->cell(col, row + m_model->fixedRows()),
         selectionModel()->isSelected(index), hasFocus() && index == currentIndex(), QPoint() };
-    const QRect cell = sectionRect(col, row);
     return m_storeCopy.copy(
         *viewport(), cell, area, [&](const StoreCopy::Place &place) -> const QImage & {
             state.phase = place.phase;

@@ -93,8 +93,9 @@ protected:
 
 private:
     void makeHeldRepaint(std::span<const QRect> rects) override;
-    std::optional<DrawnCells::Look> copyLook();
-    bool copyCell(int col, int row, const QRect &area, const DrawnCells::Look &look);
+    std::optional<DrawnCells::Look> copyLook(const QRect &cells);
+    bool copyCell(
+        int col, int row, const QRect &cell, const QRect &area, const DrawnCells::Look &look);
     QImage drawnCell(const QRect &cell, const StoreCopy::Place &place, QImage::Format format);
     // Paints the cells that meet `dirty`, in the viewport's coordinates.
     void paintCells(QPainter &painter, const QRect &dirty);

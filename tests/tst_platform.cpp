@@ -45,6 +45,7 @@ private slots:
     void cellWrittenInAHandlerShowsWhatARenderShows();
     void heldRepaintsCopyCellsWhereTheCopyIsSound_data();
     void heldRepaintsCopyCellsWhereTheCopyIsSound();
+    void aCellPartlyHiddenRepaintsAndTheOthersAreCopied();
     void manyWritesBeforeADispatchShowWhatARenderShows();
     void copiedCellFollowsALookChange_data();
     void copiedCellFollowsALookChange();
@@ -405,6 +406,34 @@ void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
         QCOMPARE(after.copied - before.copied, 0u);
         QCOMPARE(after.repainted - before.repainted, 5u);
     }
+}
+
+// Of the cells one held repaint shows again, one that a widget in front partly hides is
+// repainted through Qt and the others are still copied.
+void TestPlatform::aCellPartlyHiddenRepaintsAndTheOthersAreCopied()
+{
+    ShownGrid shown;
+    // Over the second row of cells, clear of the fourth.
+    auto *front = new QLabel("in front", &shown.window);
+    front->setAutoFillBackground(true);
+    front->setGeometry(20, 44, 80, 10);
+    front->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
+    const qreal scale = shown.window.devicePixelRatio();
+    const bool copies = repaintsHeld() && scale * 8 == std::floor(scale * 8);
+    const PaintPathCounts before = shown.grid->paintPathCounts();
+    {
+        const TApplication::HandlerScope handler;
+        shown.grid->setCells(0, 2, "3 fits");
+        shown.grid->setCells(0, 4, "5 fits");
+        TApplication::instance().ProcessMessages();
+    }
+    const PaintPathCounts &after = shown.grid->paintPathCounts();
+    PixelDifference difference;
+    WAIT_VERIFY2(
+        serverShowsARender(shown.window, difference), qPrintable(difference.describe()), 10000);
+    QCOMPARE(after.copied - before.copied, copies ? 1u : 0u);
+    QCOMPARE(after.repainted - before.repainted, copies ? 1u : 2u);
 }
 
 // A handler that writes far more cells than a placement before it dispatches (past the bound
