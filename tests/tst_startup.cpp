@@ -5,6 +5,7 @@
 // The program started as a user starts it, where it cannot open its window: what it says and
 // how it ends.
 #include "displaychoice.h"
+#include <QDir>
 #include <QFile>
 
 #include <QLocalServer>
@@ -156,6 +157,35 @@ QStringList ownLines(const QString &errors)
     return lines;
 }
 
+// Where a program that has not ended waits: each thread's state and the kernel function it
+// sleeps in, and every thread's stack where gdb is installed.
+QString whereItWaits(QProcess &program)
+{
+    const QString process = QString("/proc/%1/task").arg(program.processId());
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed()
+                                              : QString("?");
+    };
+    QString where = QString::fromLocal8Bit(program.readAllStandardError());
+    for (const QString &thread : QDir(process).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString task = process + '/' + thread + '/';
+        // The state follows the name in brackets.
+        const QString state = read(task + "stat").section(')', -1).simplified().section(' ', 0, 0);
+        where += QString("\nthread %1 (%2): state %3, in %4")
+                     .arg(thread, read(task + "comm"), state, read(task + "wchan"));
+    }
+    if (!QStandardPaths::findExecutable("gdb").isEmpty()) {
+        QProcess gdb;
+        gdb.start("gdb",
+            { "-p", QString::number(program.processId()), "-batch", "-ex",
+                "thread apply all backtrace" });
+        if (gdb.waitForFinished(ServerDeadlineMs))
+            where += '\n' + QString::fromLocal8Bit(gdb.readAllStandardOutput());
+    }
+    return where;
+}
+
 } // namespace
 
 class TestStartup : public QObject
@@ -285,7 +315,8 @@ void TestStartup::displayThatCannotBeOpened()
     // The test's own socket answers from this event loop while the program waits on it.
     QProcess program;
     startProgram(program, environment);
-    WAIT_VERIFY(program.state() == QProcess::NotRunning, ServerDeadlineMs);
+    if (!QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, ServerDeadlineMs))
+        QFAIL(qPrintable("The program has not ended: " + whereItWaits(program)));
     if (server && setting == "stopped")
         server->signal(SIGCONT);
     const Outcome outcome { program.exitCode(), program.exitStatus() != QProcess::NormalExit,
