@@ -95,14 +95,46 @@ void startProgram(QProcess &program, const QMap<QString, QString> &environment,
         program.start("sh", QStringList { "-c", shell, QStringLiteral(VELMORA_PATH) } + arguments);
 }
 
+// Where a program that has not ended waits: each thread's state and the kernel function it
+// sleeps in, and every thread's stack where gdb is installed.
+QString whereItWaits(QProcess &program)
+{
+    const QString process = QString("/proc/%1/task").arg(program.processId());
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed()
+                                              : QString("?");
+    };
+    QString where = QString::fromLocal8Bit(program.readAllStandardError());
+    for (const QString &thread : QDir(process).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString task = process + '/' + thread + '/';
+        // The state follows the name in brackets.
+        const QString state = read(task + "stat").section(')', -1).simplified().section(' ', 0, 0);
+        where += QString("\nthread %1 (%2): state %3, in %4")
+                     .arg(thread, read(task + "comm"), state, read(task + "wchan"));
+    }
+    if (!QStandardPaths::findExecutable("gdb").isEmpty()) {
+        QProcess gdb;
+        gdb.start("gdb",
+            { "-p", QString::number(program.processId()), "-batch", "-ex",
+                "thread apply all backtrace" });
+        if (gdb.waitForFinished(ServerDeadlineMs))
+            where += '\n' + QString::fromLocal8Bit(gdb.readAllStandardOutput());
+    }
+    return where;
+}
+
 Outcome runProgram(const QMap<QString, QString> &environment, const QStringList &arguments = {},
     const QString &shell = {})
 {
     QProcess program;
     startProgram(program, environment, arguments, shell);
     if (!program.waitForFinished(ServerDeadlineMs)) {
+        // Told as a crash, which every caller checks first and reports with the errors.
+        const QString where = "The program has not ended: " + whereItWaits(program);
         program.kill();
         program.waitForFinished();
+        return { program.exitCode(), true, where };
     }
     return { program.exitCode(), program.exitStatus() != QProcess::NormalExit,
         QString::fromLocal8Bit(program.readAllStandardError()) };
@@ -155,35 +187,6 @@ QStringList ownLines(const QString &errors)
         if (!line.startsWith("QStandardPaths:"))
             lines << line;
     return lines;
-}
-
-// Where a program that has not ended waits: each thread's state and the kernel function it
-// sleeps in, and every thread's stack where gdb is installed.
-QString whereItWaits(QProcess &program)
-{
-    const QString process = QString("/proc/%1/task").arg(program.processId());
-    const auto read = [](const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed()
-                                              : QString("?");
-    };
-    QString where = QString::fromLocal8Bit(program.readAllStandardError());
-    for (const QString &thread : QDir(process).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString task = process + '/' + thread + '/';
-        // The state follows the name in brackets.
-        const QString state = read(task + "stat").section(')', -1).simplified().section(' ', 0, 0);
-        where += QString("\nthread %1 (%2): state %3, in %4")
-                     .arg(thread, read(task + "comm"), state, read(task + "wchan"));
-    }
-    if (!QStandardPaths::findExecutable("gdb").isEmpty()) {
-        QProcess gdb;
-        gdb.start("gdb",
-            { "-p", QString::number(program.processId()), "-batch", "-ex",
-                "thread apply all backtrace" });
-        if (gdb.waitForFinished(ServerDeadlineMs))
-            where += '\n' + QString::fromLocal8Bit(gdb.readAllStandardOutput());
-    }
-    return where;
 }
 
 } // namespace
