@@ -113,6 +113,12 @@ bool repaintsHeld()
     return QGuiApplication::platformName() == "xcb" || QSysInfo::productType() == "windows";
 }
 
+// Where held repaints copy cells into an opaque window: at whole eighths of a pixel.
+bool copiesCellsAt(qreal scale)
+{
+    return repaintsHeld() && scale * 8 == std::floor(scale * 8);
+}
+
 // The writes made in a handler, the server's pixels against a render as soon as the held repaint
 // is made, before the dispatch: a repaint that Qt itself has pending must not be what mends
 // them. Where repaints are not held, once Qt has repainted.
@@ -388,8 +394,7 @@ void TestPlatform::heldRepaintsCopyCellsWhereTheCopyIsSound()
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
     const qreal scale = shown.window.devicePixelRatio();
     const bool whole = scale == std::floor(scale);
-    const bool copies
-        = repaintsHeld() && scale * 8 == std::floor(scale * 8) && (whole || !translucent);
+    const bool copies = copiesCellsAt(scale) && (whole || !translucent);
     const PaintPathCounts before = shown.grid->paintPathCounts();
     shown.writeInAHandler(
         { { 0, 1, "3 fits" }, { 0, 1, "" }, { 0, 1, "3 fits" }, { 1, 2, "5" }, { 1, 2, "" } });
@@ -420,7 +425,7 @@ void TestPlatform::aCellPartlyHiddenRepaintsAndTheOthersAreCopied()
     front->show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window, ExposureDeadlineMs));
     const qreal scale = shown.window.devicePixelRatio();
-    const bool copies = repaintsHeld() && scale * 8 == std::floor(scale * 8);
+    const bool copies = copiesCellsAt(scale);
     const PaintPathCounts before = shown.grid->paintPathCounts();
     {
         const TApplication::HandlerScope handler;
